@@ -1,0 +1,25 @@
+# Shared by ./play and ./check: brings the machine and the build folder up to date.
+
+# Installs the packages of packages.txt that are missing. With "check", the test tools too.
+install_packages() {
+    local last='/^\[check\]/' package missing=() as_root=()
+    [ "${1:-}" = check ] && last='$'
+    local installed
+    installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    for package in $(sed -n "1,${last}p" packages.txt | grep -E '^[a-z0-9]'); do
+        # Node.js often comes from elsewhere, and Debian's npm would conflict with it.
+        [ "$package" = npm ] && command -v npm >/dev/null && continue
+        grep -qxF "$package" <<<"$installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Configures the build folder for a player (OFF) or a developer (ON), unless it already is.
+configure() {
+    grep -qsx "PELVARO_DEVELOP:BOOL=$1" build/CMakeCache.txt && [ -f build/build.ninja ] && return
+    cmake -S . -B build -G Ninja -DPELVARO_DEVELOP="$1"
+}
