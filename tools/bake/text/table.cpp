@@ -1,0 +1,47 @@
+#include "bake/text/table.h"
+
+#include <stdexcept>
+
+namespace bake {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \r";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+}
+
+}  // namespace
+
+const std::string& Row::at(std::size_t column) const {
+    if (column >= cells.size() || cells[column].empty())
+        fail("column " + std::to_string(column + 1) + " is empty");
+    return cells[column];
+}
+
+void Row::fail(const std::string& problem) const { throw std::runtime_error(where + ": " + problem); }
+
+std::vector<Row> readTable(const Path& file) {
+    std::vector<Row> rows;
+    int number = 0;
+    for (const std::string& line : split(readFile(file), '\n')) {
+        ++number;
+        if (line.empty() || line.starts_with('#')) continue;
+        rows.push_back({file.filename().string() + ":" + std::to_string(number), split(line, '\t')});
+    }
+    return rows;
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        pieces.push_back(trimmed(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+}  // namespace bake
