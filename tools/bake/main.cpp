@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "bake/core/plan.h"
+#include "bake/drawings/drawings.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ void planScenes(bake::Plan& plan) {
 // The slowest subjects come first, so that the quick ones fill the cores at the end.
 bake::Plan makePlan(bake::Folders folders) {
     bake::Plan plan{std::move(folders)};
+    bake::planDrawings(plan);
+    bake::planLanguageBadges(plan);
     planScenes(plan);
     return plan;
 }
