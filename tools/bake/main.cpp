@@ -2,6 +2,7 @@
 
 #include "bake/core/plan.h"
 #include "bake/drawings/drawings.h"
+#include "bake/interface/interface.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ bake::Plan makePlan(bake::Folders folders) {
     bake::Plan plan{std::move(folders)};
     bake::planDrawings(plan);
     bake::planLanguageBadges(plan);
+    bake::planInterface(plan);
     planScenes(plan);
     return plan;
 }

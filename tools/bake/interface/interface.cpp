@@ -1,0 +1,29 @@
+#include "bake/interface/interface.h"
+
+#include "bake/interface/texts.h"
+#include "bake/text/xml_list.h"
+
+namespace bake {
+
+void planInterface(Plan& plan) {
+    const Path translations = plan.folders.data() / "translations";
+    const auto inputs = [&](const Path& table) {
+        return std::vector{table, plan.folders.code("interface"), plan.folders.code("text")};
+    };
+
+    for (const Language& language : kLanguages) {
+        const std::string code(language.code);
+        const Path table = translations / "interface" / (code + ".tsv");
+        plan.add({"interface texts " + code, inputs(table), [=](Output& output) {
+                      output.write(language.asset("Tekst za Geografiju"),
+                                   xmlList(arrangeTexts(readTable(table), language)));
+                  }});
+    }
+
+    const Path names = translations / "names.tsv";
+    plan.add({"player names", inputs(names), [=](Output& output) {
+                  output.write("XMLs/NameList.xml", xmlList(checkedNames(readTable(names))));
+              }});
+}
+
+}  // namespace bake

@@ -1,0 +1,106 @@
+#include "bake/interface/layout.h"
+
+#include <string>
+#include <utility>
+
+#include "bake/text/table.h"
+#include "bake/text/utf8.h"
+
+namespace bake {
+namespace {
+
+bool breaksAnywhere(const Language& language) { return language.code == "jp" || language.code == "zh"; }
+
+bool hasWideGlyphs(const Language& language) { return breaksAnywhere(language) || language.code == "ko"; }
+
+bool usesOtherFont(const Language& language) {
+    return hasWideGlyphs(language) || language.code == "ru" || language.code == "ar";
+}
+
+}  // namespace
+
+std::vector<TextSlot> textSlots(const Language& language) {
+    constexpr std::size_t kNarrow = 8;
+    const bool wide = hasWideGlyphs(language);
+    const TextSlot unused;
+    const Room caption{20, 1};
+    const Room title{32, 1};
+    const Room tip{breaksAnywhere(language) ? kNarrow : 13, 6};
+    const Room goal{22, 3};
+    const Room prompt{wide ? kNarrow : 17, 3};
+    const Room hint{wide ? kNarrow : 20, 4};
+
+    std::vector<TextSlot> slots{
+        unused,
+        {"main-menu", caption},
+        unused,
+        {"winner", caption},
+        {"inventory", caption},
+        {"level", caption},
+        {"races-won", caption},
+        {"questions-answered", caption},
+        {"help-slow", tip},
+        {"help-stop", tip},
+        {"help-turbo", tip},
+        {"help-remove", tip},
+        {"help-casino", tip},
+        {"help-compass", tip},
+        {"energy-pack", {tip.width, 2}},
+        {"energy-pack-slogan", title},
+        {"options", caption},
+        {"language", caption},
+        {"log-in", caption},
+        {"goal-first-win", goal},
+        {"goal-level-2", goal},
+        {"goal-level-4", goal},
+        {"goal-level-7", goal},
+        {"goal-prizes", goal},
+        {"goal-slows", goal},
+        {"goal-helps", goal},
+        {"goal-shortcuts", goal},
+        {"goal-unaided", goal},
+        {"goal-streak", goal},
+        {"goal-distance", goal},
+        {"goal-quick-win", goal},
+        {"goal-log-in", goal},
+        {"goal-5-wins", goal},
+        {"goal-20-wins", goal},
+        {"goal-none", goal},
+        {"completed", caption},
+        {"race-title", title},
+        {"pick-gift", prompt},
+        {"share-result", prompt},
+        {"share-question", prompt},
+        {"spin-price", {hint.width, 2}},
+        {"hint-continue", hint},
+        {"rate", {wide ? kNarrow : 13, 4}},
+        {"hint-helps", hint},
+        {"hint-traps", hint},
+        {"hint-shortcut", hint},
+        {"hint-trapped", hint},
+        unused,
+        unused,
+        {"log-in-hint", {13, 4}},
+        {"more-games", caption},
+    };
+    if (usesOtherFont(language)) std::swap(slots.back(), slots[slots.size() - 2]);
+    return slots;
+}
+
+std::size_t wrappedLines(std::string_view text, std::size_t width, const Language& language) {
+    if (breaksAnywhere(language)) return (decodeUtf8(text).size() + width - 2) / (width - 1);
+
+    std::size_t lines = 0;
+    std::size_t used = width;
+    for (const std::string& word : split(text, ' ')) {
+        const std::size_t length = decodeUtf8(word).size();
+        if (used + length >= width) {
+            ++lines;
+            used = 0;
+        }
+        used += length + 1;
+    }
+    return lines;
+}
+
+}  // namespace bake

@@ -1,0 +1,65 @@
+#include "bake/interface/texts.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "bake/interface/layout.h"
+
+namespace bake {
+namespace {
+
+// Not empty, which the game would take for a text that is missing.
+constexpr std::string_view kUnusedText = "-";
+
+constexpr std::size_t kFewestNames = 200;
+constexpr std::size_t kLongestName = 8;
+
+std::string fittedText(const Row& row, const Room& room, const Language& language) {
+    std::string text = language.bakeText(row.at(1));
+    const std::size_t lines = wrappedLines(text, room.width, language);
+    if (lines > room.lines) {
+        row.fail(row.at(0) + " takes " + std::to_string(lines) + " lines, and has room for " +
+                 std::to_string(room.lines));
+    }
+    return text;
+}
+
+bool isPlainLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+}
+
+}  // namespace
+
+std::vector<std::string> arrangeTexts(const std::vector<Row>& rows, const Language& language) {
+    const std::vector<TextSlot> slots = textSlots(language);
+    std::vector<std::string> texts(slots.size());
+    for (const Row& row : rows) {
+        const auto slot = std::ranges::find(slots, row.at(0), &TextSlot::key);
+        if (slot == slots.end()) row.fail("unknown text " + row.at(0));
+        std::string& text = texts[static_cast<std::size_t>(slot - slots.begin())];
+        if (!text.empty()) row.fail(row.at(0) + " is given twice");
+        text = fittedText(row, slot->room, language);
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].key.empty()) texts[i] = kUnusedText;
+        if (texts[i].empty()) throw std::runtime_error(std::string(slots[i].key) + " is missing");
+    }
+    return texts;
+}
+
+std::vector<std::string> checkedNames(const std::vector<Row>& rows) {
+    std::vector<std::string> names;
+    for (const Row& row : rows) {
+        const std::string& name = row.at(0);
+        if (!std::ranges::all_of(name, isPlainLetter)) row.fail(name + " is not in plain Latin letters");
+        if (name.size() > kLongestName) row.fail(name + " is too long");
+        if (std::ranges::find(names, name) != names.end()) row.fail(name + " is given twice");
+        names.push_back(name);
+    }
+    if (names.size() < kFewestNames) {
+        throw std::runtime_error("there are fewer than " + std::to_string(kFewestNames) + " names");
+    }
+    return names;
+}
+
+}  // namespace bake
