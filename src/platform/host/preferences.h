@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pelvaro {
+
+using PreferenceValue = std::variant<int, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+// A key without a value was deleted.
+using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
+
+// Where preferences last beyond the run.
+class PreferenceFile {
+public:
+    virtual ~PreferenceFile() = default;
+
+    virtual PreferenceValues read() = 0;
+    // Takes the changes over, to write all of them or none. It returns at once, and keeps trying if it fails.
+    virtual void write(PreferenceChanges changes) = 0;
+};
+
+// Integers and texts under text keys. A key that is missing, or holds the other type, reads as 0 or empty.
+class Preferences {
+public:
+    // Without a file the values last as long as this object.
+    explicit Preferences(PreferenceFile* file = nullptr);
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    int getInt(std::string_view key) const;
+    std::string getString(std::string_view key) const;
+    const PreferenceValues& values() const { return values_; }
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void remove(std::string_view key);
+    void removeAll();
+
+    // Hands what has changed since the last save to the file.
+    void save();
+
+private:
+    void set(std::string_view key, PreferenceValue value);
+
+    PreferenceFile* file_;
+    PreferenceValues values_;
+    PreferenceChanges unsaved_;
+};
+
+}  // namespace pelvaro
