@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pelvaro {
+
+// Everything that outlives a scene.
+struct GameState {};
+
+}  // namespace pelvaro
