@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/core/plan.h"
+
+namespace bake {
+
+// The game's three faces, as `fonts/`, and their credits.
+void planFonts(Plan& plan);
+
+}  // namespace bake
