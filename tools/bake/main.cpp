@@ -2,6 +2,7 @@
 
 #include "bake/core/plan.h"
 #include "bake/drawings/drawings.h"
+#include "bake/fonts/fonts.h"
 #include "bake/interface/interface.h"
 
 namespace {
@@ -19,6 +20,7 @@ bake::Plan makePlan(bake::Folders folders) {
     bake::planDrawings(plan);
     bake::planLanguageBadges(plan);
     bake::planInterface(plan);
+    bake::planFonts(plan);
     planScenes(plan);
     return plan;
 }
