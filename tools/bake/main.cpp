@@ -4,6 +4,7 @@
 #include "bake/drawings/drawings.h"
 #include "bake/fonts/fonts.h"
 #include "bake/interface/interface.h"
+#include "bake/sound/sound.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void planScenes(bake::Plan& plan) {
 // The slowest subjects come first, so that the quick ones fill the cores at the end.
 bake::Plan makePlan(bake::Folders folders) {
     bake::Plan plan{std::move(folders)};
+    bake::planSound(plan);
     bake::planDrawings(plan);
     bake::planLanguageBadges(plan);
     bake::planInterface(plan);

@@ -24,22 +24,28 @@ double peakOf(const Stereo& sound) {
     return peak;
 }
 
+Samples highPassed(Samples samples, double hertz) {
+    const double follow = 2 * std::numbers::pi * hertz / kSampleRate;
+    double deep = 0;
+    for (float& sample : samples) {
+        deep += follow * (sample - deep);
+        sample -= static_cast<float>(deep);
+    }
+    return samples;
+}
+
 double loudnessOf(const Samples& samples) {
     constexpr double kDeepHertz = 100;
-    constexpr double kFollow = 2 * std::numbers::pi * kDeepHertz / kSampleRate;
-    std::vector<double> window(sampleCount(0.2));
-    double deep = 0;
+    const Samples heard = highPassed(samples, kDeepHertz);
+    const std::size_t window = sampleCount(0.2);
     double energy = 0;
     double most = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        deep += kFollow * (samples[i] - deep);
-        const double heard = samples[i] - deep;
-        double& oldest = window[i % window.size()];
-        energy += heard * heard - oldest;
-        oldest = heard * heard;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        energy += heard[i] * heard[i];
+        if (i >= window) energy -= heard[i - window] * heard[i - window];
         most = std::max(most, energy);
     }
-    return std::sqrt(most / static_cast<double>(window.size()));
+    return std::sqrt(most / static_cast<double>(window));
 }
 
 void amplify(Samples& samples, double gain) {

@@ -20,6 +20,8 @@ double gainOf(double decibels);
 double rootMeanSquare(const Samples& samples);
 double peakOf(const Stereo& sound);
 
+Samples highPassed(Samples samples, double hertz);
+
 // The strength of the loudest fifth of a second, with deep tones counting less, as they do to the ear.
 double loudnessOf(const Samples& samples);
 

@@ -13,6 +13,8 @@ namespace {
 // In decibels of full scale. The game plays everything at full volume, and several sounds at once.
 constexpr double kHighestPeak = -5;
 
+constexpr double kLowestHertz = 20;
+
 double loudnessFor(SoundKind kind) {
     switch (kind) {
         case SoundKind::Theme: return -23;
@@ -26,7 +28,8 @@ double loudnessFor(SoundKind kind) {
 Stereo perform(const Score& score, Orchestra& orchestra) {
     Stereo mix;
     for (const Part& part : score.parts) {
-        const Samples samples = orchestra.play(part);
+        // Some instruments were recorded off centre, which would thump when the sound is stopped.
+        const Samples samples = highPassed(orchestra.play(part), kLowestHertz);
         const double loudness = loudnessOf(samples);
         if (loudness < gainOf(-90)) throw std::runtime_error(score.name + ": " + part.name + " is silent");
         mixInto(mix, samples, 0, gainOf(part.level) / loudness, part.pan);
