@@ -37,7 +37,8 @@ std::vector<std::string> soundsOf(const std::string& kind) {
     pugi::xml_document scene;
     scene.load_file((pelvaro::bakedAssets() / "scenes/common/sounds.xml").c_str());
     std::vector<std::string> names;
-    for (const pugi::xpath_node& use : scene.select_nodes(("//use[@template='" + kind + " sound']").c_str())) {
+    for (const pugi::xpath_node& use :
+         scene.select_nodes(("//use[@template='" + kind + " sound']").c_str())) {
         names.emplace_back(use.node().attribute("name").value());
     }
     EXPECT_FALSE(names.empty()) << kind;
@@ -61,11 +62,13 @@ double sharpestBend(std::span<const float> samples) {
 }
 
 void expectSeamless(const Stereo& sound) {
+    // The two ends of a lossy file do not meet exactly. This much, 60 dB below full scale, is not heard.
+    constexpr double kCodingError = 0.001;
     for (const Samples& channel : sound) {
         const std::span end = std::span(channel).last(sampleCount(0.25));
         const std::span beginning = std::span(channel).first(sampleCount(0.25));
         const std::array seam{end[end.size() - 2], end.back(), beginning[0], beginning[1]};
-        EXPECT_LT(sharpestBend(seam), std::max(sharpestBend(end), sharpestBend(beginning)));
+        EXPECT_LT(sharpestBend(seam), std::max(sharpestBend(end), sharpestBend(beginning)) + kCodingError);
         EXPECT_GT(levelOf(end), levelOf(channel) - 12);
         // No gap either: the very first moment already carries the sound of the last.
         EXPECT_GT(levelOf(beginning.first(sampleCount(0.002))), levelOf(end.last(sampleCount(0.002))) - 12);
