@@ -5,6 +5,7 @@
 #include "bake/fonts/fonts.h"
 #include "bake/interface/interface.h"
 #include "bake/sound/sound.h"
+#include "bake/pictures/pictures.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void planScenes(bake::Plan& plan) {
 bake::Plan makePlan(bake::Folders folders) {
     bake::Plan plan{std::move(folders)};
     bake::planSound(plan);
+    bake::planPictures(plan);
     bake::planDrawings(plan);
     bake::planLanguageBadges(plan);
     bake::planInterface(plan);

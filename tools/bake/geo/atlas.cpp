@@ -1,11 +1,12 @@
 #include "bake/geo/atlas.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "bake/geo/members.h"
 
 namespace bake {
 namespace {
@@ -19,10 +20,7 @@ Codes readCodes(const Path& packages) {
     Codes codes{{"SOL", "so"}, {"CYN", "cy"}, {"IOA", "au"}, {"ATC", "au"}, {"XKX", "xk"}};
     const json file = json::parse(readFile(packages / "cldr-core/supplemental/codeMappings.json"));
     for (const auto& [alpha2, entry] : file.at("supplemental").at("codeMappings").items()) {
-        if (!entry.contains("_alpha3")) continue;
-        std::string code = alpha2;
-        for (char& letter : code) letter = static_cast<char>(std::tolower(letter));
-        codes.emplace(entry.at("_alpha3"), code);
+        if (entry.contains("_alpha3")) codes.emplace(entry.at("_alpha3"), countryCode(alpha2));
     }
     return codes;
 }

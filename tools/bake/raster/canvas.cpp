@@ -33,6 +33,13 @@ void Canvas::setColour(std::uint32_t rgb, double alpha) {
 }
 
 void Canvas::draw(const Canvas& picture, const Box& from, const Box& to) {
+    // Cairo shows single pixels as squares when it more than doubles them, so we double step by step.
+    if (to.width > 2 * from.width && to.height > 2 * from.height) {
+        Canvas doubled(2 * picture.width(), 2 * picture.height());
+        doubled.draw(picture, picture.bounds(), doubled.bounds());
+        draw(doubled, {2 * from.x, 2 * from.y, 2 * from.width, 2 * from.height}, to);
+        return;
+    }
     cairo_save(pen());
     cairo_translate(pen(), to.x, to.y);
     cairo_scale(pen(), to.width / from.width, to.height / from.height);
@@ -42,6 +49,14 @@ void Canvas::draw(const Canvas& picture, const Box& from, const Box& to) {
     cairo_rectangle(pen(), 0, 0, from.width, from.height);
     cairo_fill(pen());
     cairo_restore(pen());
+}
+
+Canvas Canvas::blurred(int grain) const {
+    Canvas small(width() / grain + 1, height() / grain + 1);
+    small.draw(*this, bounds(), small.bounds());
+    Canvas copy(width(), height());
+    copy.draw(small, small.bounds(), bounds());
+    return copy;
 }
 
 }  // namespace bake

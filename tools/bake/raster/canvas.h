@@ -37,8 +37,10 @@ public:
 
     // Chooses the colour, as 0xRRGGBB, of what is drawn next.
     void setColour(std::uint32_t rgb, double alpha = 1);
-    // Draws the part `from` of another picture, scaled to fill `to`.
+    // Draws the part `from` of another picture, scaled to fill `to`. The picture's edges go on for ever.
     void draw(const Canvas& picture, const Box& from, const Box& to);
+    // A copy in which nothing smaller than `grain` pixels can be made out.
+    Canvas blurred(int grain) const;
 
 private:
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen_;

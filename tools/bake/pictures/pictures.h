@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/core/plan.h"
+
+namespace bake {
+
+// Bakes the pictures of the questions (_flag/, _teritory/, _landmark/) and credits/pictures.txt.
+void planPictures(Plan& plan);
+
+}  // namespace bake
