@@ -4,6 +4,7 @@
 #include "bake/drawings/drawings.h"
 #include "bake/fonts/fonts.h"
 #include "bake/interface/interface.h"
+#include "bake/questions/questions.h"
 #include "bake/sound/sound.h"
 #include "bake/pictures/pictures.h"
 
@@ -23,6 +24,7 @@ bake::Plan makePlan(bake::Folders folders) {
     bake::planPictures(plan);
     bake::planDrawings(plan);
     bake::planLanguageBadges(plan);
+    bake::planQuestions(plan);
     bake::planInterface(plan);
     bake::planFonts(plan);
     planScenes(plan);

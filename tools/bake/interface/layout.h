@@ -1,18 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
-#include "bake/text/languages.h"
+#include "bake/text/wrap.h"
 
 namespace bake {
-
-// The space that a text has on screen. As in the game's word wrap, a line stays shorter than `width`.
-struct Room {
-    std::size_t width = 0;
-    std::size_t lines = 1;
-};
 
 // One position of the interface text file. The game shows nothing from a slot without a key.
 struct TextSlot {
@@ -22,8 +15,5 @@ struct TextSlot {
 
 // The slots in the order in which the game reads them.
 std::vector<TextSlot> textSlots(const Language& language);
-
-// How many lines the game's word wrap makes of a text.
-std::size_t wrappedLines(std::string_view text, std::size_t width, const Language& language);
 
 }  // namespace bake

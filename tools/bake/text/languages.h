@@ -10,6 +10,7 @@ struct Language {
     std::string_view code;    // the game's language code without its underscore
     std::string_view locale;  // the same language in CLDR
 
+    bool isEnglish() const { return code == "en"; }
     // The asset of this language with the given file name, which has no extension.
     std::string asset(std::string_view name) const;
     // A text in the form in which the game draws it.

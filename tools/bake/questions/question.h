@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bake {
+
+enum class Difficulty { Easy, Medium, Hard };
+
+inline constexpr std::array kDifficulties{Difficulty::Easy, Difficulty::Medium, Difficulty::Hard};
+
+constexpr std::string_view wordFor(Difficulty difficulty) {
+    constexpr std::array<std::string_view, 3> kWords{"easy", "medium", "hard"};
+    return kWords.at(static_cast<std::size_t>(difficulty));
+}
+
+// The game's category keys. "dopuna" is Serbian for "the rest".
+inline constexpr std::string_view kCityCategory = "_city";
+inline constexpr std::string_view kFlagCategory = "_flag";
+inline constexpr std::string_view kLandmarkCategory = "_landmark";
+inline constexpr std::string_view kLanguageCategory = "_language";
+inline constexpr std::string_view kMapCategory = "_teritory";
+inline constexpr std::string_view kMixedCategory = "_dopuna";
+
+inline constexpr std::size_t kWrongAnswers = 3;
+
+// A question in no language yet. Subject and answers are the English names that the fact tables use.
+struct Question {
+    std::string_view category;
+    Difficulty difficulty = Difficulty::Easy;
+    std::string topic;    // the facts that decide what is right
+    std::string frame;    // the key of its wording
+    std::string subject;  // what goes into the frame, if anything
+    std::string right;
+    std::vector<std::string> wrong;
+    std::string picture;
+
+    // Unique, and the same in every language.
+    std::string name() const { return frame + "/" + (picture.empty() ? subject : picture) + "/" + right; }
+    bool isIn(std::string_view fileCategory, Difficulty fileDifficulty) const {
+        return category == fileCategory && difficulty == fileDifficulty;
+    }
+};
+
+// The name of a question file, without its extension.
+inline std::string fileName(std::string_view category, Difficulty difficulty) {
+    return "pelvaro_" + std::string(wordFor(difficulty)) + std::string(category);
+}
+
+}  // namespace bake

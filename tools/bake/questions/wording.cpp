@@ -1,0 +1,112 @@
+#include "bake/questions/wording.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "bake/text/utf8.h"
+#include "bake/text/wrap.h"
+
+namespace bake {
+namespace {
+
+constexpr std::string_view kSubjectMark = "{}";
+constexpr Room kAnswerRoom{26, 2};
+constexpr std::size_t kCardLines = 5;
+
+// Names that begin with this many equal letters give each other away, as Germany and German do.
+constexpr std::ptrdiff_t kTellingLetters = 5;
+
+Room cardRoom(const Language& language) {
+    if (breaksAnywhere(language)) return {12, kCardLines};
+    return {language.code == "ru" ? 20U : 23U, kCardLines};
+}
+
+std::string capitalised(std::string_view text) {
+    std::u32string points = decodeUtf8(text);
+    if (!points.empty()) points[0] = g_unichar_totitle(points[0]);
+    return encodeUtf8(points);
+}
+
+std::u32string folded(std::string_view text) {
+    std::u32string points = decodeUtf8(text);
+    for (char32_t& point : points) point = g_unichar_tolower(point);
+    return points;
+}
+
+// Chinese and Japanese questions are complete without their mark, and look better so than with it on a line
+// of its own.
+std::string withoutLoneMark(const std::string& text, const Language& language) {
+    constexpr std::string_view kMark = "？";
+    if (!text.ends_with(kMark)) return text;
+    const std::string shorter = text.substr(0, text.size() - kMark.size());
+    const std::size_t width = cardRoom(language).width;
+    return wrappedLines(shorter, width, language) < wrappedLines(text, width, language) ? shorter : text;
+}
+
+bool givesAway(const std::string& subject, const std::string& answer) {
+    if (subject.empty()) return false;
+    const std::u32string one = folded(subject);
+    const std::u32string other = folded(answer);
+    if (one.find(other) != std::u32string::npos || other.find(one) != std::u32string::npos) return true;
+    return std::ranges::mismatch(one, other).in1 - one.begin() >= kTellingLetters;
+}
+
+bool hasLatinLetters(const std::string& text) {
+    return std::ranges::any_of(decodeUtf8(text), [](char32_t point) {
+        return g_unichar_get_script(point) == G_UNICODE_SCRIPT_LATIN;
+    });
+}
+
+// Names may well be spelt as in English, but not in another script, and never a whole question.
+bool hasEnglishLeft(const Wording& wording, const Language& language, const Wording& english) {
+    if (usesLatinScript(language)) return !language.isEnglish() && wording.text == english.text;
+    return hasLatinLetters(wording.text) || std::ranges::any_of(wording.answers, hasLatinLetters);
+}
+
+bool fits(const std::string& text, const Room& room, const Language& language) {
+    return wrappedLines(text, room.width, language) <= room.lines;
+}
+
+}  // namespace
+
+Wording wordingOf(const Question& question, const Phrasebook& book) {
+    Wording wording{book.textOf(question.frame)};
+    const std::size_t mark = wording.text.find(kSubjectMark);
+    if ((mark == std::string::npos) != question.subject.empty()) {
+        throw std::runtime_error("the frame for " + std::string(book.language.code) +
+                                 " lacks its {} or has one too many");
+    }
+    if (!question.subject.empty()) {
+        wording.subject = book.textOf(question.subject);
+        const auto form = book.inSentences.find(question.subject);
+        wording.text.replace(mark, kSubjectMark.size(),
+                             form == book.inSentences.end() ? wording.subject : form->second);
+    }
+    wording.text = withoutLoneMark(capitalised(wording.text), book.language);
+
+    wording.answers.push_back(capitalised(book.textOf(question.right)));
+    for (const std::string& answer : question.wrong)
+        wording.answers.push_back(capitalised(book.textOf(answer)));
+    return wording;
+}
+
+std::vector<std::string> faultsOfWording(const Wording& wording, const Language& language,
+                                         const Wording& english) {
+    std::vector<std::string> faults;
+    const std::set<std::string> distinct(wording.answers.begin(), wording.answers.end());
+    if (distinct.size() != wording.answers.size()) faults.emplace_back("two answers read the same");
+    if (givesAway(wording.subject, wording.answers.front())) {
+        faults.push_back(wording.subject + " gives away " + wording.answers.front());
+    }
+    if (hasEnglishLeft(wording, language, english)) faults.emplace_back("English is left in it");
+    if (!fits(wording.text, cardRoom(language), language)) faults.emplace_back("it is too long for the card");
+    for (const std::string& answer : wording.answers) {
+        if (!fits(answer, kAnswerRoom, language)) faults.push_back(answer + " is too long for a button");
+    }
+    return faults;
+}
+
+}  // namespace bake
