@@ -26,7 +26,7 @@ public:
     std::optional<float> entry(Vec3 from, Vec3 to) const;
 };
 
-// A point that enters triggers: each entry calls onTriggerContact on its object's scripts, once.
+// A point that enters triggers as it moves: each entry calls onTriggerContact on its object's scripts, once.
 class Body : public Component {
 public:
     using Component::Component;

@@ -33,7 +33,7 @@ public:
     const Definitions& definitions() const { return definitions_; }
     Log& log() const { return log_; }
 
-    // Forgets the pictures, meshes and clips that nothing holds any more.
+    // Forgets the pictures that nothing shows any more.
     void releaseUnused();
 
 private:

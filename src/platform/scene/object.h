@@ -155,6 +155,7 @@ private:
     T& require(T* found, std::string_view kind);
     void reportMissing(const std::string& what) const;
     void moved();
+    Object* childNamed(std::string_view name) const;
 
     World& world_;
     std::string name_;

@@ -50,6 +50,8 @@ private:
         Sequence::Progress progress;
         Due due;
         bool isDelayedCall = false;
+
+        bool isSequenceOf(const Script& script) const { return owner == &script && !isDelayedCall; }
     };
 
     Task& add(const Script& owner, std::string name, Sequence sequence);

@@ -84,7 +84,7 @@ public:
     ObjectTree& tree() { return tree_; }
     Scheduler& scheduler() { return scheduler_; }
     // What a handle to nothing reaches. It has a blank component of every kind.
-    Object& standIn();
+    Object& standIn() const { return *standIn_; }
     int newVoice() { return ++voices_; }
 
 private:

@@ -1,0 +1,37 @@
+#include "platform/components/renderer.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "platform/scene/object.h"
+
+namespace pelvaro {
+
+bool Renderer::isOn() const {
+    if (!enabled || !withParent) return enabled;
+    for (ObjectRef above = object().parent(); above; above = above->parent()) {
+        if (const auto* renderer = above->tryGet<Renderer>()) return renderer->isOn();
+    }
+    return true;
+}
+
+bool Renderer::isVisible() const { return isOn() && object().isActive() && object().effectiveOpacity() > 0; }
+
+Mat4 Renderer::meshMatrix() const {
+    if (!material.keepsProportions || !mesh || !picture()) return object().matrix();
+    const Vec3 size = mesh->max - mesh->min;
+    const float wider =
+        static_cast<float>(picture()->width) / static_cast<float>(picture()->height) / (size.x / size.y);
+    return glm::scale(object().matrix(), wider > 1 ? Vec3(1, 1 / wider, 1) : Vec3(wider, 1, 1));
+}
+
+const Mask* Mask::over(const Object& object) {
+    if (const auto* mask = object.tryGet<Mask>()) return mask;
+    return object.parent() ? over(*object.parent()) : nullptr;
+}
+
+bool Mask::contains(Vec3 worldPoint) const {
+    const Vec3 point = transformPoint(glm::inverse(object().matrix()), worldPoint);
+    return point.x >= area.min.x && point.x <= area.max.x && point.y >= area.min.y && point.y <= area.max.y;
+}
+
+}  // namespace pelvaro

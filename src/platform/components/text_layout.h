@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/log.h"
+#include "platform/components/text_mesh.h"
+
+namespace pelvaro {
+
+TextLayout layOutText(std::string_view text, const TextStyle& style, Typeface& typeface, Log& log);
+
+}  // namespace pelvaro
