@@ -2,23 +2,11 @@
 
 #include <filesystem>
 
+#include "scratch/scratch_folder.h"
+
 namespace pelvaro {
 
 // The assets that this build has baked.
 std::filesystem::path bakedAssets();
-
-// An empty folder that is removed, with all in it, at the end of the scope.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace pelvaro

@@ -1,0 +1,38 @@
+#include "desktop/services/overlay.h"
+
+#include "platform/runtime.h"
+
+namespace pelvaro {
+
+Object& Overlay::part(World& world, std::string_view name) {
+    if (!root_) {
+        root_ = world.instantiate("HostOverlay");
+        world.keepAcrossScenes(*root_);
+    }
+    return *root_->child(name);
+}
+
+void Overlay::update(World& world) {
+    if (toast_) {
+        Object& toast = part(world, "HostToast");
+        toast.textInChildren().text = *std::exchange(toast_, std::nullopt);
+        toast.animation().playForwards("show");
+    }
+    updateInputLine(world);
+}
+
+void Overlay::updateInputLine(World& world) {
+    const Keyboard& keyboard = world.keyboard();
+    if (!keyboard.active && !inputLineIsOut_) return;
+
+    Object& line = part(world, "HostInputLine");
+    if (keyboard.active != inputLineIsOut_) line.animation().playForwards(keyboard.active ? "open" : "close");
+    inputLineIsOut_ = keyboard.active;
+
+    TextMesh& typed = line.child("HostTyped")->text();
+    typed.text = keyboard.text;
+    const float end = typed.text.empty() ? 0 : typed.layout().bounds.max.x;
+    typed.object().child("HostCaret")->setLocalPosition({end, 0, 0});
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,123 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/strings.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kFramesPerHalfTap = 2;
+
+std::time_t parseDate(std::string_view date) {
+    const std::string text(date);
+    std::tm fields{};
+    const char* rest = strptime(text.c_str(), "%d/%m/%Y/%H/%M", &fields);
+    const int day = fields.tm_mday;
+    const std::time_t time = timegm(&fields);  // moves the 31st of a short month on
+    if (rest == nullptr || *rest != '\0' || fields.tm_mday != day) {
+        throw std::runtime_error(inQuotes(date) + " is no date of the form D/M/Y/H/M");
+    }
+    return time;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : shotSize_(options.shotSize),
+      log_(std::move(options.log)),
+      assets_(options.assets),
+      faces_(options.assets),
+      clockSetTo_(parseDate("1/1/2026/12/0")),
+      application_({.log = log_,
+                    .resources = assets_,
+                    .typeface = faces_,
+                    .audio = audio_,
+                    .surroundings = surroundings_,
+                    .clock = [this] { return now(); },
+                    .saveFolder = options.saveFolder.empty() ? scratch_.path() : options.saveFolder,
+                    .settings = std::move(options.settings),
+                    .seed = options.seed,
+                    .downloadLimits = options.downloadLimits,
+                    .social = options.social,
+                    .offerWall = options.offerWall,
+                    .videos = options.videos}) {
+    application_.activity().observer = [this](const ActivityCall& call) { calls_.push_back(call); };
+}
+
+void Driver::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        application_.runFrame();
+        ++framesSinceClockSet_;
+    }
+}
+
+bool Driver::stepUntil(const std::function<bool()>& condition, int mostFrames) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= mostFrames) return false;
+        step();
+    }
+    return true;
+}
+
+void Driver::setClock(std::string_view date) {
+    clockSetTo_ = parseDate(date);
+    framesSinceClockSet_ = 0;
+}
+
+void Driver::tap(std::string_view name) {
+    const std::optional<Vec2> point = pointToTap(world(), name);
+    if (!point) throw std::runtime_error("no tap can reach " + inQuotes(name));
+    tap(*point);
+}
+
+void Driver::tap(Vec2 point) {
+    controls().press(point);
+    step(kFramesPerHalfTap);
+    controls().release();
+    step(kFramesPerHalfTap);
+}
+
+void Driver::tapWhenReady(std::string_view name) {
+    constexpr int kFramesAtRest = 5;
+    constexpr float kDrift = 4;  // pixels a frame: some buttons never stop bobbing
+    std::optional<Vec2> last;
+    int still = 0;
+    const bool ready = stepUntil([&] {
+        const std::optional<Vec2> point = pointToTap(world(), name);
+        still = point && last && glm::distance(*point, *last) <= kDrift ? still + 1 : 0;
+        last = point;
+        return still == kFramesAtRest;
+    });
+    if (!ready) throw std::runtime_error(inQuotes(name) + " never came within reach");
+    tap(name);
+}
+
+void Driver::back() {
+    controls().pressBack();
+    step(kFramesPerHalfTap);
+    controls().releaseBack();
+    step(kFramesPerHalfTap);
+}
+
+void Driver::type(std::string_view text) {
+    if (!controls().isTyping()) throw std::runtime_error("no keyboard is open");
+    world().keyboard().text.clear();
+    controls().type(text);
+}
+
+void Driver::send(std::string object, std::string method, std::string text) {
+    world().host().inbox.postMessage(std::move(object), std::move(method), std::move(text));
+}
+
+bool Driver::shows(std::string_view words) {
+    return std::ranges::any_of(texts(), [words](const SeenText& seen) { return contains(seen.text, words); });
+}
+
+Screenshots& Driver::screenshots() {
+    if (!screenshots_) screenshots_ = std::make_unique<Screenshots>(assets_, faces_, shotSize_.x, shotSize_.y);
+    return *screenshots_;
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,63 @@
+#include <iostream>
+#include <span>
+
+#include "desktop/built_settings.h"
+#include "desktop/files/places.h"
+#include "drive/commands.h"
+#include "platform/base/strings.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kLongestShotSide = 8192;
+
+std::optional<glm::ivec2> parseSize(std::string_view text) {
+    const std::vector<std::string> sides = split(text, "x");
+    if (sides.size() != 2) return std::nullopt;
+    const glm::ivec2 size(parseInt(sides[0]).value_or(0), parseInt(sides[1]).value_or(0));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestShotSide) return std::nullopt;
+    return size;
+}
+
+std::optional<DriverOptions> parseOptions(std::span<char*> arguments) {
+    if (arguments.size() % 2 != 0) return std::nullopt;
+    DriverOptions options;
+    for (std::size_t index = 0; index < arguments.size(); index += 2) {
+        const std::string_view name = arguments[index];
+        const std::string_view value = arguments[index + 1];
+        if (const auto seed = parseInt64(value); name == "--seed" && seed) {
+            options.seed = *seed;
+        } else if (const auto size = parseSize(value); name == "--size" && size) {
+            options.shotSize = *size;
+        } else if (name == "--save") {
+            options.saveFolder = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+void drive(DriverOptions options) {
+    options.assets = findAssets();
+    options.settings = builtSettings();
+    options.log = [](std::string_view line) { std::cerr << line << '\n'; };
+    Driver driver(std::move(options));
+    for (std::string line; std::getline(std::cin, line);) std::cout << runCommand(driver, line) << std::endl;
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+int main(int argc, char** argv) try {
+    const auto options = pelvaro::parseOptions({argv + 1, argv + argc});
+    if (!options) {
+        std::cerr << "usage: pelvaro-drive [--seed N] [--save DIR] [--size WxH]\n";
+        return 2;
+    }
+    pelvaro::drive(*options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "pelvaro-drive: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/world.h"
+
+// What a player could see and touch, worked out without drawing.
+namespace pelvaro {
+
+struct SeenButton {
+    std::string name;
+    std::string parent;
+    Vec2 point;  // where a tap reaches it
+};
+
+struct SeenText {
+    std::string name;
+    std::string text;
+    Rect box;  // cut by a mask, but not by the screen's edges
+};
+
+// Every object that the main camera's pick can reach, in the order of the tree.
+std::vector<SeenButton> buttonsInReach(World& world);
+// A point at which the pick meets an object of that name. "parent/name" tells namesakes apart.
+std::optional<Vec2> pointToTap(World& world, std::string_view name);
+
+// Whether another thing covers a text is not looked into.
+std::vector<SeenText> textsInSight(World& world);
+
+}  // namespace pelvaro
