@@ -60,9 +60,10 @@ std::vector<std::string> AssetFolder::list(const std::string& folder) const {
 
 PicturePtr AssetFolder::picture(const std::string& file) const {
     const std::optional<fs::path> path = locate(file);
-    Picture picture{.file = file};
-    if (!path || stbi_info(path->c_str(), &picture.width, &picture.height, nullptr) == 0) return nullptr;
-    return std::make_shared<Picture>(std::move(picture));
+    auto picture = std::make_shared<Picture>();
+    if (!path || stbi_info(path->c_str(), &picture->width, &picture->height, nullptr) == 0) return nullptr;
+    picture->file = file;
+    return picture;
 }
 
 PicturePtr AssetFolder::pictureFromBytes(std::string bytes) const {
