@@ -67,19 +67,21 @@ PicturePtr AssetFolder::picture(const std::string& file) const {
 }
 
 PicturePtr AssetFolder::pictureFromBytes(std::string bytes) const {
-    Picture picture{.bytes = std::move(bytes)};
-    const auto* data = reinterpret_cast<const stbi_uc*>(picture.bytes.data());
-    const int size = static_cast<int>(picture.bytes.size());
-    if (!isPngOrJpeg(picture.bytes) ||
-        stbi_info_from_memory(data, size, &picture.width, &picture.height, nullptr) == 0 ||
-        std::max(picture.width, picture.height) > kLongestDownloadedSide) {
+    auto picture = std::make_shared<Picture>();
+    picture->bytes = std::move(bytes);
+    const auto* data = reinterpret_cast<const stbi_uc*>(picture->bytes.data());
+    const int size = static_cast<int>(picture->bytes.size());
+    if (!isPngOrJpeg(picture->bytes) ||
+        stbi_info_from_memory(data, size, &picture->width, &picture->height, nullptr) == 0 ||
+        std::max(picture->width, picture->height) > kLongestDownloadedSide) {
         return nullptr;
     }
     // A sound header says nothing about the rest: the download may have been cut short.
-    stbi_uc* pixels = stbi_load_from_memory(data, size, &picture.width, &picture.height, nullptr, STBI_grey);
+    stbi_uc* pixels =
+        stbi_load_from_memory(data, size, &picture->width, &picture->height, nullptr, STBI_grey);
     if (pixels == nullptr) return nullptr;
     stbi_image_free(pixels);
-    return std::make_shared<Picture>(std::move(picture));
+    return picture;
 }
 
 }  // namespace pelvaro
