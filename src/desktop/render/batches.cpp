@@ -1,0 +1,43 @@
+#include "desktop/render/batches.h"
+
+#include <algorithm>
+
+namespace pelvaro {
+
+void Batches::clear() {
+    vertices.clear();
+    batches_.clear();
+}
+
+void Batches::add(const DrawState& state, const Rect& area, std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    Batch& batch = batchFor(state, area);
+    batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
+    batch.areas.push_back(area);
+}
+
+bool Batches::hasDepth() const {
+    return std::ranges::any_of(batches_, [](const Batch& batch) {
+        return batch.state.cover == Cover::Solid || batch.state.cover == Cover::Faded;
+    });
+}
+
+// A blended thing may join an earlier batch as long as it thereby passes nothing that it overlaps.
+Batch& Batches::batchFor(const DrawState& state, const Rect& area) {
+    const bool solid = state.cover == Cover::Solid;
+    const auto isInTheWay = [&](const Rect& other) { return overlap(area, other); };
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        if (batch->state == state) return *batch;
+        if (!solid && std::ranges::any_of(batch->areas, isInTheWay)) break;
+    }
+    // The globe is the dearest to paint, so it follows the other solids and is spared what they hide.
+    auto place = batches_.end();
+    if (solid) {
+        place = std::ranges::find_if(batches_, [](const Batch& batch) {
+            return batch.state.cover != Cover::Solid || batch.state.paint == Paint::Globe;
+        });
+    }
+    return *batches_.insert(place, Batch{state});
+}
+
+}  // namespace pelvaro

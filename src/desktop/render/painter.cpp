@@ -1,0 +1,104 @@
+#include "desktop/render/painter.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "desktop/render/shaders.h"
+
+namespace pelvaro {
+namespace {
+
+void set(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+// OpenGL takes an offset into a buffer as a pointer.
+const void* inBuffer(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void describe(GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawVertex), inBuffer(offset));
+}
+
+void writeColor(bool on) { glColorMask(on, on, on, on); }
+
+}  // namespace
+
+Painter::Painter() {
+    for (const Paint paint : {Paint::Plain, Paint::Picture, Paint::Text, Paint::Lit, Paint::LitPicture, Paint::Globe,
+                              Paint::Atmosphere}) {
+        programs_.try_emplace(paint, vertexShader(), fragmentShader(paint));
+    }
+    glBindVertexArray(layout_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.name());
+    describe(0, 3, GL_FLOAT, offsetof(DrawVertex, position));
+    describe(1, 3, GL_FLOAT, offsetof(DrawVertex, normal));
+    describe(2, 2, GL_FLOAT, offsetof(DrawVertex, uv));
+    describe(3, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawStats& stats) {
+    if (batches.inOrder().empty()) return;
+    upload(batches);
+    set(GL_DEPTH_TEST, batches.hasDepth());
+    if (batches.hasDepth()) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    std::size_t first = 0;
+    for (const Batch& batch : batches.inOrder()) {
+        const int count = static_cast<int>(batch.indices.size());
+        const auto draw = [&] {
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, inBuffer(first * sizeof(std::uint32_t)));
+            ++stats.drawCalls;
+            stats.triangles += count / 3;
+        };
+        apply(batch.state, view, size);
+        if (batch.state.cover == Cover::Faded) {
+            writeColor(false);
+            draw();
+            writeColor(true);
+        }
+        draw();
+        first += count;
+    }
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
+}
+
+void Painter::upload(const Batches& batches) {
+    allIndices_.clear();
+    for (const Batch& batch : batches.inOrder()) {
+        allIndices_.insert(allIndices_.end(), batch.indices.begin(), batch.indices.end());
+    }
+    glBindVertexArray(layout_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
+    glBufferData(GL_ARRAY_BUFFER, std::span(batches.vertices).size_bytes(), batches.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(allIndices_).size_bytes(), allIndices_.data(), GL_STREAM_DRAW);
+}
+
+void Painter::apply(const DrawState& state, const View& view, Vec2 size) {
+    const Program& program = programs_.at(state.paint);
+    program.use();
+    glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, glm::value_ptr(view.projection));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, state.detail);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state.picture);
+
+    const bool isBody = state.cover == Cover::Solid || state.cover == Cover::Faded;
+    glDepthMask(isBody);
+    set(GL_CULL_FACE, isBody || state.paint == Paint::Atmosphere);
+    set(GL_BLEND, state.cover == Cover::Blended || state.cover == Cover::Faded);
+
+    const glm::ivec2 min = glm::round((state.maskMin + 1.0F) / 2.0F * size);
+    const glm::ivec2 max = glm::max(min, glm::ivec2(glm::round((state.maskMax + 1.0F) / 2.0F * size)));
+    set(GL_SCISSOR_TEST, state.maskMin != kWholePicture.min || state.maskMax != kWholePicture.max);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,129 @@
+#include "desktop/render/picture_textures.h"
+
+#include <algorithm>
+
+#include "platform/base/strings.h"
+#include "platform/components/renderer.h"
+#include "platform/scene/world.h"
+
+namespace pelvaro {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a frame waits for its pictures. A game's first frame would otherwise be an empty sky.
+constexpr auto kPatience = 10ms;
+constexpr auto kPatienceInNewScene = 50ms;
+constexpr auto kPatienceAtLaunch = 500ms;
+
+constexpr std::size_t kBudget = 96U << 20U;
+constexpr std::size_t kBudgetAhead = 72U << 20U;
+
+}  // namespace
+
+void PictureTextures::beginFrame(World& world) {
+    Device& device = world.host().device;
+    if (std::exchange(halvings_, device.textureLimit) != device.textureLimit) entries_.clear();
+    if (std::exchange(device.releaseUnusedAssets, false)) {
+        std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
+    }
+    keepWithinBudget();
+
+    const bool newScene = std::exchange(scene_, world.sceneName()) != world.sceneName();
+    patienceEnds_ = Clock::now() + (frame_ == 0 ? kPatienceAtLaunch : newScene ? kPatienceInNewScene : kPatience);
+    ++frame_;
+    if (loading_ == PictureLoading::AtOnce) return;
+    if (newScene) {
+        planAhead(world);
+    } else {
+        workAhead(world.log());
+    }
+}
+
+void PictureTextures::request(const PicturePtr& picture) {
+    if (picture) entryFor(picture).lastUsed = frame_;
+}
+
+GLuint PictureTextures::texture(const PicturePtr& picture, Log& log) {
+    Entry& entry = entryFor(picture);
+    entry.lastUsed = frame_;
+    if (entry.decoding.valid() && (loading_ == PictureLoading::AtOnce ||
+                                   entry.decoding.wait_until(patienceEnds_) == std::future_status::ready)) {
+        upload(entry, *picture, log);
+    }
+    return entry.texture ? entry.texture->name() : 0;
+}
+
+PictureTextures::Entry& PictureTextures::entryFor(const PicturePtr& picture) {
+    if (const auto found = entries_.find(picture); found != entries_.end()) return found->second;
+
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    int halvings = halvings_;
+    while (std::max(picture->width, picture->height) >> halvings > largest) ++halvings;
+
+    std::string bytes = picture->file.empty() ? picture->bytes : resources_.read(picture->file).value_or("");
+    Entry& entry = entries_[picture];
+    entry.decoding = std::async(std::launch::async,
+                                [bytes = std::move(bytes), halvings] { return decodeMipmaps(bytes, halvings); });
+    return entry;
+}
+
+void PictureTextures::upload(Entry& entry, const Picture& picture, Log& log) {
+    const std::vector<Image> levels = entry.decoding.get();
+    if (levels.empty()) {
+        if (picture.file.empty()) return log.warning("a downloaded picture is damaged");
+        return log.fault("the picture " + inQuotes(picture.file) + " is damaged");
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.texture.emplace().name());
+    const int count = static_cast<int>(levels.size());
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, levels[0].width, levels[0].height);
+    for (int level = 0; level < count; ++level) {
+        const Image& image = levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+        entry.bytes += image.pixels.size();
+    }
+    // Blending two levels would cost a software renderer twice the reads.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void PictureTextures::planAhead(World& world) {
+    ahead_.clear();
+    for (const Renderer* renderer : world.all<Renderer>()) {
+        if (renderer->picture()) ahead_.emplace_back(renderer->picture());
+    }
+}
+
+// One picture at a time, so that the game keeps its cores.
+void PictureTextures::workAhead(Log& log) {
+    if (!ahead_.empty() && bytesHeld() > kBudgetAhead) ahead_.clear();
+    for (; !ahead_.empty(); ahead_.pop_front()) {
+        const PicturePtr picture = ahead_.front().lock();
+        if (!picture) continue;
+        Entry& entry = entryFor(picture);
+        if (!entry.decoding.valid()) continue;
+        if (entry.decoding.wait_for(0s) != std::future_status::ready) return;
+        upload(entry, *picture, log);
+    }
+}
+
+// Those that have gone longest without being drawn make room, but never one of the frame before.
+void PictureTextures::keepWithinBudget() {
+    const auto lastUse = [](const auto& entry) { return entry.first.expired() ? -1 : entry.second.lastUsed; };
+    while (bytesHeld() > kBudget) {
+        const auto oldest = std::ranges::min_element(entries_, {}, lastUse);
+        if (lastUse(*oldest) == frame_) return;
+        entries_.erase(oldest);
+    }
+}
+
+std::size_t PictureTextures::bytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& [picture, entry] : entries_) bytes += entry.bytes;
+    return bytes;
+}
+
+}  // namespace pelvaro

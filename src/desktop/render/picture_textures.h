@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <future>
+#include <map>
+#include <optional>
+
+#include "desktop/render/gl_object.h"
+#include "desktop/render/image.h"
+#include "desktop/render/scene_renderer.h"
+#include "platform/host/media.h"
+
+namespace pelvaro {
+
+class Log;
+
+// Turns pictures into textures. They are decoded on other threads, and ahead of need: a scene's closed panels
+// are made ready while it runs.
+class PictureTextures {
+public:
+    PictureTextures(Resources& resources, PictureLoading loading) : resources_(resources), loading_(loading) {}
+
+    void beginFrame(World& world);
+    // Starts on a picture that this frame is about to use, so that several are decoded side by side.
+    void request(const PicturePtr& picture);
+    // 0 for one that is damaged, or is not ready within the frame's patience.
+    GLuint texture(const PicturePtr& picture, Log& log);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using WeakPicture = std::weak_ptr<const Picture>;
+
+    struct Entry {
+        std::future<std::vector<Image>> decoding;
+        std::optional<GlTexture> texture;
+        std::size_t bytes = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    Entry& entryFor(const PicturePtr& picture);
+    void upload(Entry& entry, const Picture& picture, Log& log);
+    void planAhead(World& world);
+    void workAhead(Log& log);
+    void keepWithinBudget();
+    std::size_t bytesHeld() const;
+
+    Resources& resources_;
+    PictureLoading loading_;
+    std::map<WeakPicture, Entry, std::owner_less<>> entries_;
+    std::deque<WeakPicture> ahead_;
+    std::string scene_;
+    int halvings_ = 0;
+    std::int64_t frame_ = 0;
+    Clock::time_point patienceEnds_;
+};
+
+}  // namespace pelvaro

@@ -1,0 +1,194 @@
+#include "desktop/render/tessellator.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "desktop/fonts/distance_field.h"
+#include "desktop/render/shaders.h"
+#include "desktop/render/trail_band.h"
+#include "platform/components/particle_system.h"
+#include "platform/components/renderer.h"
+#include "platform/components/text_mesh.h"
+#include "platform/components/trail.h"
+#include "platform/scene/object.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr Rect kWholeTexture{{0, 1}, {1, 0}};
+
+// With colours multiplied by alpha, adding light is blending with an alpha of 0.
+glm::u8vec4 pack(Color color, Shading shading = Shading::Flat) {
+    color = glm::clamp(color, 0.0F, 1.0F);
+    return {Vec4(Vec3(color) * color.a, shading == Shading::Additive ? 0 : color.a) * 255.0F + 0.5F};
+}
+
+Color faded(Color color, float opacity) { return {Vec3(color), color.a * opacity}; }
+
+Paint paintOf(const Renderer& renderer) {
+    const bool pictured = renderer.picture() != nullptr;
+    switch (renderer.material.shading) {
+        case Shading::Atmosphere: return Paint::Atmosphere;
+        case Shading::Globe:
+            if (pictured && renderer.material.detail) return Paint::Globe;
+            [[fallthrough]];
+        case Shading::Lit: return pictured ? Paint::LitPicture : Paint::Lit;
+        default: return pictured ? Paint::Picture : Paint::Plain;
+    }
+}
+
+Cover coverOf(Paint paint, bool opaque) {
+    if (paint == Paint::Lit || paint == Paint::LitPicture || paint == Paint::Globe) {
+        return opaque ? Cover::Solid : Cover::Faded;
+    }
+    return paint == Paint::Plain && opaque ? Cover::Opaque : Cover::Blended;
+}
+
+// The matrix of cofactors turns normals as the inverse transpose does, and exists at a scale of 0 too.
+glm::mat3 normalMatrix(const glm::mat3& m) {
+    const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    const float size = glm::length(cofactors[0]) + glm::length(cofactors[1]) + glm::length(cofactors[2]);
+    return cofactors * std::copysign(1 / std::max(size, 1e-20F), glm::determinant(m));
+}
+
+}  // namespace
+
+void Tessellator::add(const Sight& sight) {
+    std::visit([&](const auto* subject) { add(sight, *subject); }, sight.subject);
+}
+
+void Tessellator::add(const Sight& sight, const Renderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    const Material& material = renderer.material;
+    const Color tint = faded(material.color, sight.opacity);
+    const glm::mat3 turn = normalMatrix(sight.toView);
+    const std::uint32_t first = nextIndex();
+
+    bool opaque = true;
+    Color color(-1);
+    glm::u8vec4 packed{};
+    for (const Vertex& vertex : mesh.vertices) {
+        if (vertex.color != color) {
+            color = vertex.color;
+            packed = pack(color * tint, material.shading);
+            opaque = opaque && packed.a == 255;
+        }
+        batches_.vertices.push_back({transformPoint(sight.toView, vertex.position), turn * vertex.normal,
+                                     vertex.uv * material.textureScale, packed});
+    }
+    for (const std::uint32_t index : mesh.indices) indices_.push_back(first + index);
+    // A mirror turns every triangle's back to the front.
+    if (glm::determinant(glm::mat3(sight.toView)) < 0) {
+        for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) std::swap(indices_[i], indices_[i + 1]);
+    }
+
+    const Paint paint = paintOf(renderer);
+    if (paint == Paint::Atmosphere) dropClearMiddle();
+    finish(sight, paint, coverOf(paint, opaque), renderer.picture(), material.detail);
+}
+
+// Most of an atmosphere faces the viewer and shows nothing, yet would cost as much to fill as the globe.
+void Tessellator::dropClearMiddle() {
+    const auto shows = [&](std::uint32_t index) {
+        const DrawVertex& vertex = batches_.vertices[index];
+        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) < kAtmosphereClearsAt;
+    };
+    auto kept = indices_.begin();
+    for (auto corners = indices_.begin(); indices_.end() - corners >= 3; corners += 3) {
+        if (std::any_of(corners, corners + 3, shows)) kept = std::copy_n(corners, 3, kept);
+    }
+    indices_.erase(kept, indices_.end());
+}
+
+// All outlines go under all fills, or each would cut into the letter before it.
+void Tessellator::add(const Sight& sight, const TextMesh& text) {
+    if (text.outline > 0) addGlyphs(sight, text, text.outline);
+    addGlyphs(sight, text, 0);
+    finish(sight, Paint::Text, Cover::Blended);
+    addCoins(sight, text);
+}
+
+void Tessellator::addGlyphs(const Sight& sight, const TextMesh& text, float outline) {
+    constexpr float kReach = float{kFieldReach} / kFieldPixelsPerEm;
+    constexpr float kSoftEdge = 0.06F;  // ems that are kept beyond the edge: a pixel of the smallest text
+    const TextLayout& layout = text.layout();
+    const Color outlineColor = faded(text.outlineColor(), text.color.a);
+    const float unused = std::max(0.0F, kReach - outline - kSoftEdge);
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const std::optional<GlyphAtlas::Cell> cell = glyph.coin ? std::nullopt : glyphs_.cell(glyph.character);
+        if (!cell) continue;
+        const Color color = outline > 0 ? outlineColor : glyph.heading ? text.headingColor : text.color;
+        const Vec2 unusedUv = unused * cell->uv.size() / cell->square.size();
+        addQuad(sight.toView,
+                {glyph.pen + (cell->square.min + unused) * layout.em, glyph.pen + (cell->square.max - unused) * layout.em},
+                {cell->uv.min + unusedUv, cell->uv.max - unusedUv}, pack(faded(color, sight.opacity)),
+                0.5F - outline / (2 * kReach));
+    }
+}
+
+void Tessellator::addCoins(const Sight& sight, const TextMesh& text) {
+    if (!text.font || !text.font->coin) return;
+    const TextLayout& layout = text.layout();
+    const glm::u8vec4 color = pack(faded(kWhite, text.color.a * sight.opacity));
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.coin) addQuad(sight.toView, layout.coinSquare(glyph), kWholeTexture, color);
+    }
+    finish(sight, Paint::Picture, Cover::Blended, text.font->coin);
+}
+
+void Tessellator::add(const Sight& sight, const ParticleSystem& particles) {
+    const Material& material = sight.renderer->material;
+    const Color tint = faded(material.color, sight.opacity);
+    for (const Billboard& billboard : particles.billboards()) {
+        const Mat4 place = glm::translate(Mat4(1), transformPoint(view_.fromWorld, billboard.centre));
+        const Vec2 half(billboard.size / 2);
+        addQuad(glm::rotate(place, glm::radians(billboard.angle), Vec3(0, 0, 1)), {-half, half}, kWholeTexture,
+                pack(billboard.color * tint, material.shading));
+    }
+    finish(sight, material.picture ? Paint::Picture : Paint::Plain, Cover::Blended, material.picture);
+}
+
+void Tessellator::add(const Sight& sight, const Trail& trail) {
+    const std::vector<BandEdge> band = trailBand(trail, view_);
+    for (const BandEdge& edge : band) {
+        const std::uint32_t at = nextIndex();
+        if (&edge != band.data()) indices_.insert(indices_.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
+        const glm::u8vec4 color = pack(faded(trail.color, edge.strength * sight.opacity));
+        for (const Vec3& end : {edge.left, edge.right}) batches_.vertices.push_back({end, {}, {}, color});
+    }
+    finish(sight, Paint::Plain, Cover::Blended);
+}
+
+void Tessellator::addQuad(const Mat4& toView, const Rect& square, const Rect& uv, glm::u8vec4 color, float edge) {
+    const std::uint32_t at = nextIndex();
+    indices_.insert(indices_.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    for (const glm::bvec2 corner : {glm::bvec2(0, 0), glm::bvec2(0, 1), glm::bvec2(1, 1), glm::bvec2(1, 0)}) {
+        batches_.vertices.push_back({transformPoint(toView, Vec3(glm::mix(square.min, square.max, corner), 0)),
+                                     {edge, 0, 0}, glm::mix(uv.min, uv.max, corner), color});
+    }
+}
+
+void Tessellator::finish(const Sight& sight, Paint paint, Cover cover, const PicturePtr& picture,
+                         const PicturePtr& detail) {
+    const auto made = std::span(batches_.vertices).subspan(std::exchange(firstVertex_, nextIndex()));
+    if (indices_.empty()) return;
+
+    DrawState state{paint, cover, paint == Paint::Text ? glyphs_.texture() : 0, 0, sight.mask.min, sight.mask.max};
+    if (picture) state.picture = pictures_.texture(picture, log_);
+    if (detail) state.detail = pictures_.texture(detail, log_);
+
+    Rect area;
+    if (cover != Cover::Solid) {
+        Vec3 min = made.front().position;
+        Vec3 max = min;
+        for (const DrawVertex& vertex : made) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+        }
+        area = view_.areaOf(Mat4(1), min, max);
+    }
+    if ((!picture || state.picture != 0) && (!detail || state.detail != 0)) batches_.add(state, area, indices_);
+    indices_.clear();
+}
+
+}  // namespace pelvaro

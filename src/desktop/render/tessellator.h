@@ -1,0 +1,45 @@
+#pragma once
+
+#include "desktop/render/batches.h"
+#include "desktop/render/glyph_atlas.h"
+#include "desktop/render/picture_textures.h"
+#include "desktop/render/sights.h"
+#include "platform/components/look.h"
+
+namespace pelvaro {
+
+// Turns what a camera sees into triangles in its space. Moving the vertices here, rather than in a shader, lets
+// hundreds of small models share one draw call.
+class Tessellator {
+public:
+    Tessellator(const View& view, PictureTextures& pictures, GlyphAtlas& glyphs, Log& log, Batches& batches)
+        : view_(view), pictures_(pictures), glyphs_(glyphs), log_(log), batches_(batches) {}
+
+    void add(const Sight& sight);
+
+private:
+    void add(const Sight& sight, const Renderer& renderer);
+    void add(const Sight& sight, const TextMesh& text);
+    void add(const Sight& sight, const ParticleSystem& particles);
+    void add(const Sight& sight, const Trail& trail);
+
+    void addGlyphs(const Sight& sight, const TextMesh& text, float outline);
+    void addCoins(const Sight& sight, const TextMesh& text);
+    void dropClearMiddle();
+
+    std::uint32_t nextIndex() const { return static_cast<std::uint32_t>(batches_.vertices.size()); }
+    void addQuad(const Mat4& toView, const Rect& square, const Rect& uv, glm::u8vec4 color, float edge = 0);
+    // Hands over the triangles made since the last call. They are dropped if a picture is not ready.
+    void finish(const Sight& sight, Paint paint, Cover cover, const PicturePtr& picture = {},
+                const PicturePtr& detail = {});
+
+    const View& view_;
+    PictureTextures& pictures_;
+    GlyphAtlas& glyphs_;
+    Log& log_;
+    Batches& batches_;
+    std::vector<std::uint32_t> indices_;
+    std::size_t firstVertex_ = 0;
+};
+
+}  // namespace pelvaro
