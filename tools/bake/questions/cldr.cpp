@@ -99,7 +99,6 @@ std::map<std::string, CldrCountry> readCldrCountries(const Path& packages) {
     std::map<std::string, CldrCountry> countries;
     for (const auto& code : containment.at("UN").at("_contains").get<std::vector<std::string>>()) {
         CldrCountry& country = countries[code];
-        country.region = areas.at(parents.at(code));
         country.continent = areas.at(continentOf(parents.at(code), parents));
         country.population = std::stod(territories.at(code).at("_population").get<std::string>());
         addLanguages(country, territories.at(code).at("languagePopulation"), languages);

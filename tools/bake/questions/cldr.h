@@ -11,7 +11,6 @@ namespace bake {
 
 // What CLDR says of a country. Continents and languages go by their English names.
 struct CldrCountry {
-    std::string region;  // such as "Western Africa"
     std::string continent;
     double population = 0;
     std::set<std::string> spokenLanguages;

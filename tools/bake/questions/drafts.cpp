@@ -1,22 +1,15 @@
 #include "bake/questions/drafts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
+#include "bake/geo/members.h"
 #include "bake/questions/difficulty_cell.h"
 
 namespace bake {
 namespace {
 
 using Names = std::vector<std::string>;
-
-// Pictures are named by the country's code in lower case.
-std::string pictureOf(const Country& country) {
-    std::string code = country.code;
-    for (char& letter : code) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return code;
-}
 
 // Wrong answers come from the topic's own table: only there do we know all that is true of them.
 struct Candidates {
@@ -68,7 +61,7 @@ void draftPictures(std::vector<Draft>& drafts, const World& world, const std::ve
     std::map<std::string, std::string> countryOfCode;
     for (const auto& [name, country] : world.countries) {
         countries.push_back(name);
-        countryOfCode[pictureOf(country)] = name;
+        countryOfCode[countryCode(country.code)] = name;
     }
     const auto ask = [&](std::string_view category, Difficulty level, const std::string& frame,
                          const std::string& country, const std::string& picture) {
@@ -76,8 +69,8 @@ void draftPictures(std::vector<Draft>& drafts, const World& world, const std::ve
     };
 
     for (const auto& [name, country] : world.countries) {
-        if (country.flag) ask(kFlagCategory, *country.flag, "flag", name, pictureOf(country));
-        if (country.map) ask(kMapCategory, *country.map, "map", name, pictureOf(country));
+        if (country.flag) ask(kFlagCategory, *country.flag, "flag", name, countryCode(country.code));
+        if (country.map) ask(kMapCategory, *country.map, "map", name, countryCode(country.code));
     }
     for (const Row& row : landmarks) {
         if (!countryOfCode.contains(row.at(1))) row.fail(row.at(1) + " is not the code of a country");

@@ -83,7 +83,7 @@ std::optional<std::string> objectionTo(const std::string& answer, const Question
         return "is not of the right answer's kind";
     }
     if (answer == question.right || answer == question.subject) return "is in the question already";
-    if (world.arguable.has(question.topic, question.subject, answer)) return "could be right too";
+    if (world.arguable.has(question.topic, question.about(), answer)) return "could be right too";
 
     const auto isTwin = [&](const std::string& other) {
         return other != answer && world.twins.has(question.topic, answer, other);

@@ -37,8 +37,9 @@ struct Question {
     std::vector<std::string> wrong;
     std::string picture;
 
+    const std::string& about() const { return picture.empty() ? subject : picture; }
     // Unique, and the same in every language.
-    std::string name() const { return frame + "/" + (picture.empty() ? subject : picture) + "/" + right; }
+    std::string name() const { return frame + "/" + about() + "/" + right; }
     bool isIn(std::string_view fileCategory, Difficulty fileDifficulty) const {
         return category == fileCategory && difficulty == fileDifficulty;
     }

@@ -78,7 +78,7 @@ void planQuestions(Plan& plan) {
     plan.add(
         {"questions",
          {factTable(folders, "countries").parent_path(), landmarkTable(folders), translationFolder(folders),
-          folders.lockFile(), folders.code("questions"), folders.code("text")},
+          folders.lockFile(), folders.code("questions"), folders.code("text"), folders.code("geo")},
          [=](Output& output) { bakeQuestions(output, folders); }});
 
     const Path credit = folders.data() / "credits/questions.txt";

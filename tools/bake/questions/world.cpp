@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "bake/geo/azimuthal.h"
+#include "bake/geo/members.h"
 #include "bake/questions/difficulty_cell.h"
 
 namespace bake {
 namespace {
 
-void addCountry(World& world, const Row& row, const std::map<std::string, CldrCountry>& cldr) {
+void addCountry(World& world, const Row& row, const std::map<std::string, CldrCountry>& cldr,
+                const Atlas& atlas) {
     const std::string& name = row.at(0);
     const auto known = cldr.find(row.at(1));
     if (known == cldr.end()) row.fail(row.at(1) + " is not a member of the United Nations");
     const CldrCountry& facts = known->second;
-    world.countries[name] = {row.at(1), facts, difficultyIfAsked(row, 3), difficultyIfAsked(row, 4)};
+    const LonLat middle = middleOf(homelandOf(atlas.country(countryCode(row.at(1)))));
+    world.countries[name] = {row.at(1), facts, middle, difficultyIfAsked(row, 3), difficultyIfAsked(row, 4)};
     world.things[name] = {Kind::Country, difficultyAt(row, 2), {name}};
 
     world.confirmed.add("continents", name, facts.continent);
@@ -68,6 +72,13 @@ void addTwinFlags(World& world, const Row& row) {
     }
 }
 
+void addLookalikes(World& world, const Row& row) {
+    for (const std::string& country : split(row.at(1), ',')) {
+        requireCountry(world, row, country);
+        world.arguable.add("landmarks", row.at(0), country);
+    }
+}
+
 void addSize(World& world, const Row& row) {
     if (row.at(1).find_first_not_of("0123456789") != std::string::npos)
         row.fail(row.at(1) + " is not a number");
@@ -91,14 +102,16 @@ Path factTable(const Folders& folders, std::string_view name) {
 World readWorld(const Folders& folders) {
     const auto rows = [&](std::string_view table) { return readTable(factTable(folders, table)); };
     const std::map<std::string, CldrCountry> cldr = readCldrCountries(folders.packages);
+    const Atlas atlas = readAtlas(folders.packages);
 
     World world;
-    for (const Row& row : rows("countries")) addCountry(world, row, cldr);
+    for (const Row& row : rows("countries")) addCountry(world, row, cldr, atlas);
     for (const Row& row : rows("currency_codes")) addCurrency(world, row);
     for (const Topic& topic : kTopics) {
         for (const Row& row : rows(topic.name)) addFact(world, row, topic);
     }
     for (const Row& row : rows("twin_flags")) addTwinFlags(world, row);
+    for (const Row& row : rows("lookalikes")) addLookalikes(world, row);
     for (const Row& row : rows("sizes")) addSize(world, row);
     for (const Row& row : rows("never_ask")) world.neverAsk[{row.at(0), row.at(1)}] = row.at(2);
     return world;

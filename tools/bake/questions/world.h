@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bake/core/plan.h"
+#include "bake/geo/atlas.h"
 #include "bake/questions/cldr.h"
 #include "bake/questions/topics.h"
 
@@ -27,6 +28,7 @@ private:
 struct Country {
     std::string code;
     CldrCountry cldr;
+    LonLat middle;
     std::optional<Difficulty> flag;  // none if it is not asked
     std::optional<Difficulty> map;
 };

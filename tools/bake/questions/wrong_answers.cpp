@@ -1,22 +1,21 @@
 #include "bake/questions/wrong_answers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "bake/geo/azimuthal.h"
 #include "bake/questions/fairness.h"
 
 namespace bake {
 namespace {
 
-enum class Distance { SameCountry, Neighbour, SameRegion, SameContinent, Far };
-
-// Candidates are taken in the order of their cost, which is the sum of these three.
-constexpr int kDistanceCost[3][5] = {
-    {20, 40, 20, 0, 70},   // easy
-    {0, 25, 15, 25, 170},  // medium
-    {0, 0, 25, 100, 220},  // hard
-};
+// Candidates are taken in the order of their cost: for lying far away, for being of another fame, and by
+// chance.
+constexpr std::array kCostPerDegree{1.5, 4.0, 10.0};  // by difficulty
+constexpr double kOtherContinentDegrees = 15;
+constexpr double kFarthestDegrees = 180;
 constexpr int kFameCost = 45;
 constexpr std::uint32_t kChanceCost = 100;
 
@@ -28,22 +27,21 @@ std::uint32_t hashOf(std::string_view text) {
     return hash ^ (hash >> 13);
 }
 
-Distance distanceBetween(const std::string& one, const std::string& other, const World& world) {
-    if (one == other) return Distance::SameCountry;
-    const CldrCountry& here = world.countries.at(one).cldr;
-    const CldrCountry& there = world.countries.at(other).cldr;
-    if (world.arguable.has("borders", one, other)) return Distance::Neighbour;
-    if (here.region == there.region) return Distance::SameRegion;
-    return here.continent == there.continent ? Distance::SameContinent : Distance::Far;
+double degreesBetween(const Country& one, const Country& other) {
+    const MapPoint there = Azimuthal(one.middle)(other.middle);
+    return std::hypot(there.x, there.y) +
+           (one.cldr.continent == other.cldr.continent ? 0 : kOtherContinentDegrees);
 }
 
-Distance distanceBetween(const Thing& one, const Thing& other, const World& world) {
-    Distance nearest = Distance::Far;
+// In whole degrees, so that the last bits of a sine do not decide between two candidates.
+double degreesBetween(const Thing& one, const Thing& other, const World& world) {
+    double nearest = kFarthestDegrees;
     for (const std::string& here : one.countries) {
-        for (const std::string& there : other.countries)
-            nearest = std::min(nearest, distanceBetween(here, there, world));
+        for (const std::string& there : other.countries) {
+            nearest = std::min(nearest, degreesBetween(world.countries.at(here), world.countries.at(there)));
+        }
     }
-    return nearest;
+    return std::round(nearest);
 }
 
 // The end of a question that says best where on the globe it is set.
@@ -56,7 +54,7 @@ const Thing& settingOf(const Question& question, const World& world) {
 int costOf(const std::string& candidate, const Question& question, const World& world) {
     const Thing& thing = world.things.at(candidate);
     const auto level = static_cast<int>(question.difficulty);
-    const auto distance = static_cast<int>(distanceBetween(settingOf(question, world), thing, world));
+    const double distance = degreesBetween(settingOf(question, world), thing, world);
 
     // The right answer should not stand out as the only famous one, nor an easy question offer obscure ones.
     const auto fame = static_cast<int>(thing.fame);
@@ -64,7 +62,7 @@ int costOf(const std::string& candidate, const Question& question, const World& 
     const int oddness = std::abs(fame - rightFame) + std::max(0, fame - level);
 
     const auto chance = static_cast<int>(hashOf(question.name() + candidate) % kChanceCost);
-    return kDistanceCost[level][distance] + kFameCost * oddness + chance;
+    return static_cast<int>(kCostPerDegree.at(level) * distance) + kFameCost * oddness + chance;
 }
 
 // Brazil's real and the riyal are one word in Arabic.
