@@ -1,11 +1,17 @@
 #include "game/game.h"
 
 #include "game/game_state.h"
+#include "progress/scripts.h"
 
 namespace pelvaro {
 
 Game::Game(Host& host, std::uint64_t seed)
     : state_(std::make_unique<GameState>()), world_(host, scripts_, seed) {
+    Language& language = state_->progress.language;
+    language.onChange = [&host, &language] { host.typeface.preferLanguage(language.ideographTag()); };
+
+    registerProgressScripts(scripts_, state_->progress);
+    registerServiceScripts(scripts_, state_->progress, state_->services);
     world_.loadScene("Intro");
 }
 

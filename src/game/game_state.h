@@ -1,8 +1,14 @@
 #pragma once
 
+#include "progress/progress.h"
+#include "services/services.h"
+
 namespace pelvaro {
 
 // Everything that outlives a scene.
-struct GameState {};
+struct GameState {
+    Progress progress;
+    Services services;
+};
 
 }  // namespace pelvaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,16 @@ public:
 
     // Throws a std::exception when there is no such method, or when the method fails.
     virtual void call(const std::string& method, const std::vector<ActivityArgument>& arguments) = 0;
+
+    // Returns whether the call went through.
+    bool tryCall(const std::string& method, const std::vector<ActivityArgument>& arguments = {}) {
+        try {
+            call(method, arguments);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
 };
 
 }  // namespace pelvaro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace pelvaro {
+
+class Preferences;
+class Random;
+
+inline constexpr int kFullEnergy = 25;
+inline constexpr int kEnergyNotLoaded = -1;
+
+// The player's profile. Each field is stored under its own name, by whoever changes it.
+struct PlayerInfo {
+    int expiriance = 0;  // experience within the current level
+    int level = 1;
+    int totalExpiriance = 0;
+    int gamesWon = 0;
+    int answeredQuestions = 0;
+    int slowDowns = 0;
+    int stops = 0;
+    int speedUps = 0;
+    int removeQuestion = 0;  // helps that remove a wrong answer
+    int tokens = 0;
+    int shortcuts = 0;
+    int energy = kEnergyNotLoaded;
+    std::string name;
+    std::string fBookId;   // the social network's account id
+    int prevLevelExp = 0;  // what the last level needed. Never stored anew, so it lasts for one match
+    int coins = 0;
+    bool unlimitedEnergy = false;
+    bool removeAdds = false;
+};
+
+using ProfileCount = int PlayerInfo::*;
+
+// Stores these fields under their keys, without saving the store.
+void storeProfile(Preferences& preferences, const PlayerInfo& player,
+                  std::initializer_list<ProfileCount> fields);
+
+// Replaces the profile by the stored one, or makes and stores a new one. Returns whether it is new.
+bool loadOrCreateProfile(PlayerInfo& player, Preferences& preferences, Random& random);
+
+}  // namespace pelvaro

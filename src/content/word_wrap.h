@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelvaro {
+
+class Language;
+
+// Wraps a text into lines shorter than `granica` (the limit), counted in UTF-16 units. A word that is too
+// long stands alone, and every line keeps the blank after its last word.
+std::string NapraviTekstPitanja(std::string_view originalniTekst, int granica, const Language& language);
+
+// The menu's wrap: the same, once the text's own line breaks have become blanks.
+std::string rewrap(std::string text, int width, const Language& language);
+
+}  // namespace pelvaro

@@ -1,0 +1,61 @@
+#include "progress/achievements.h"
+
+#include <algorithm>
+
+#include "content/number_list.h"
+#include "platform/base/log.h"
+#include "platform/host/preferences.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr std::string_view kKey = "achievements";
+
+}  // namespace
+
+int Achievements::goal(Achievement tile) {
+    constexpr std::array<int, kAchievementTiles> kGoals{1, 2, 4,         7, 50, 5, 5,  5,
+                                                        1, 5, 1'000'000, 1, 1,  5, 20, 1};
+    return kGoals.at(static_cast<std::size_t>(tile));
+}
+
+void Achievements::complete(Achievement tile, Preferences& preferences) {
+    (*this)[tile] = goal(tile);
+    save(preferences);
+}
+
+void Achievements::advance(Achievement tile, int amount, Preferences& preferences) {
+    if (isCompleted(tile)) return;
+    (*this)[tile] += amount;
+    if (isCompleted(tile)) save(preferences);
+}
+
+void Achievements::copyLevel(int level) {
+    using enum Achievement;
+    for (const Achievement counter : {Level2, Level4, Level7, SpareLevel, SecondSpareLevel})
+        (*this)[counter] = level;
+}
+
+void Achievements::load(Preferences& preferences, const Log& log) {
+    const std::vector<std::optional<int>> stored = splitNumbers(preferences.getString(kKey));
+    const bool isSound =
+        stored.size() == counters_.size() && std::ranges::count(stored, std::optional<int>()) == 0;
+    if (preferences.has(kKey) && !isSound) log.warning("Repaired the stored \"achievements\"");
+
+    for (std::size_t index = 0; index < counters_.size(); ++index) {
+        counters_[index] = index < stored.size() ? stored[index].value_or(0) : 0;
+    }
+    loaded_ = true;
+    store(preferences);
+}
+
+void Achievements::store(Preferences& preferences) const {
+    preferences.setString(kKey, joinNumbers(counters_));
+}
+
+void Achievements::save(Preferences& preferences) const {
+    store(preferences);
+    preferences.save();
+}
+
+}  // namespace pelvaro
