@@ -3,10 +3,11 @@
 #include "bake/core/plan.h"
 #include "bake/drawings/drawings.h"
 #include "bake/fonts/fonts.h"
+#include "bake/globe/globe.h"
 #include "bake/interface/interface.h"
+#include "bake/pictures/pictures.h"
 #include "bake/questions/questions.h"
 #include "bake/sound/sound.h"
-#include "bake/pictures/pictures.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ bake::Plan makePlan(bake::Folders folders) {
     bake::Plan plan{std::move(folders)};
     bake::planSound(plan);
     bake::planPictures(plan);
+    bake::planGlobe(plan);
     bake::planDrawings(plan);
     bake::planLanguageBadges(plan);
     bake::planQuestions(plan);

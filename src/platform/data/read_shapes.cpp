@@ -1,6 +1,7 @@
 #include "platform/data/read_shapes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data/library.h"
 #include "platform/data/shapes.h"
@@ -53,6 +54,14 @@ Mesh readSolid(const Node& node) {
     return {};
 }
 
+// Colours a shape evenly from its foot to its top.
+void grade(Mesh& mesh, Color foot, Color top) {
+    shapes::measure(mesh);
+    const float height = std::max(mesh.max.y - mesh.min.y, 1e-6F);
+    for (Vertex& vertex : mesh.vertices)
+        vertex.color = glm::mix(foot, top, (vertex.position.y - mesh.min.y) / height);
+}
+
 void addShape(const Node& node, Library& library, Finish finish, Mesh& whole) {
     finish = {node.color("color", finish.color), node.flag("smooth", finish.smooth)};
     Mesh own;
@@ -65,6 +74,9 @@ void addShape(const Node& node, Library& library, Finish finish, Mesh& whole) {
         if (const MeshPtr part = library.mesh(node.required("mesh"))) shape = part.get();
     } else {
         own = finish.smooth ? readSolid(node) : shapes::faceted(readSolid(node));
+        if (const Color below = node.color("colorBelow", tint); below != tint) {
+            grade(own, below, std::exchange(tint, kWhite));
+        }
     }
 
     const Pose pose = readPose(node);
