@@ -1,6 +1,6 @@
 # What a publisher fills in, for example: cmake -B build -DPELVARO_CONTENT_SERVER=https://example.org
-# All are empty by default, and the game is then whole without a network. Whoever sets one must also bring
-# data/texts/privacy_policy.xml up to date.
+# All are empty by default, and the game is then whole without a network. A publisher's link and address for the
+# privacy panel go into data/texts/privacy_policy.xml.
 
 set(product_settings "")
 macro(product_setting option field description)

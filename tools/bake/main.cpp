@@ -30,6 +30,7 @@ bake::Plan makePlan(bake::Folders folders) {
     bake::planInterface(plan);
     bake::planFonts(plan);
     planScenes(plan);
+    plan.addCopy(plan.folders.data() / "texts/privacy_policy.xml", "privacy_policy.xml");
     return plan;
 }
 
