@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/game_state.h"
+#include "match/scripts.h"
 #include "progress/scripts.h"
 
 namespace pelvaro {
@@ -12,6 +13,7 @@ Game::Game(Host& host, std::uint64_t seed)
 
     registerProgressScripts(scripts_, state_->progress);
     registerServiceScripts(scripts_, state_->progress, state_->services);
+    registerMatchScripts(scripts_, state_->progress, state_->services, state_->race);
     world_.loadScene("Intro");
 }
 

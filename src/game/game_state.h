@@ -2,6 +2,7 @@
 
 #include "progress/progress.h"
 #include "services/services.h"
+#include "turns/race_state.h"
 
 namespace pelvaro {
 
@@ -9,6 +10,7 @@ namespace pelvaro {
 struct GameState {
     Progress progress;
     Services services;
+    RaceState race;
 };
 
 }  // namespace pelvaro

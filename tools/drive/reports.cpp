@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "match/race_report.h"
+
 namespace pelvaro {
 
 Json lookReport(Driver& driver) {
@@ -28,7 +30,19 @@ Json lookReport(Driver& driver) {
             {"faults", driver.faults()}};
 }
 
-Json raceReport(Driver& /*driver*/) { throw std::runtime_error("no match is being played"); }
+Json raceReport(Driver& driver) {
+    const std::optional<RaceReport> race = reportRace(driver.world());
+    if (!race) throw std::runtime_error("no match is being played");
+    return {{"positions", race->positions},
+            {"order", race->order},
+            {"question", race->question ? Json(*race->question) : Json(nullptr)},
+            {"correct", race->correct},
+            {"open", race->open},
+            {"seconds", race->seconds},
+            {"move", race->move},
+            {"waiting", race->waiting},
+            {"over", race->over}};
+}
 
 Json preferenceReport(Driver& driver, const std::string& key) {
     const PreferenceValues& values = driver.preferences().values();
