@@ -1,10 +1,13 @@
 #include "turns/vehicle.h"
 
+#include <utility>
+
 #include "platform/runtime.h"
 #include "progress/sounds.h"
 #include "turns/race_state.h"
 #include "turns/route.h"
 #include "turns/stage/engine_sounds.h"
+#include "turns/stage/themes.h"
 
 namespace pelvaro {
 namespace {
@@ -25,11 +28,6 @@ constexpr std::array<Region, 5> kRegions{{
     {"Afrika", "AfrikaTheme"},
     {"SAmerika11", "SAmerikaTheme2"},
 }};
-
-void crossFade(World& world, const std::string& from, const std::string& to) {
-    world.find(from)->animation().playForwards("SoundAnim");
-    world.find(to)->animation().playBackwards("SoundAnim");
-}
 
 }  // namespace
 
@@ -57,10 +55,7 @@ void AuticScript::onTriggerContact(Object& trigger) {
 
 void AuticScript::whatSet() {
     // A match that is left early, or lost, may end in any region.
-    const bool elsewhere = race_.whatmusic != kMenuTheme;
-    crossFade(world(), elsewhere ? race_.whatmusic : kRegions.back().theme, kMenuTheme);
-    race_.whatmusic = kMenuTheme;
-    if (switches_.musicOn) world().find(kMenuTheme)->audio().play();
+    changeTheme(world(), std::exchange(race_.whatmusic, kMenuTheme), kMenuTheme, switches_.musicOn);
 }
 
 // The opponents' carriers have their numbers in their names.
@@ -79,15 +74,9 @@ void AuticScript::tellController(const char* method, const MessageArgument& argu
 }
 
 void AuticScript::enterRegion(const std::string& region) {
-    const char* previous = kMenuTheme;
     for (const auto& [trigger, theme] : kRegions) {
-        if (trigger == region) {
-            race_.whatmusic = theme;
-            if (!switches_.musicOn) return;
-            crossFade(world(), previous, theme);
-            world().find(theme)->audio().play();
-        }
-        previous = theme;
+        if (trigger != region) continue;
+        changeTheme(world(), std::exchange(race_.whatmusic, theme), theme, switches_.musicOn);
     }
 }
 
