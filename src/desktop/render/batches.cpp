@@ -18,7 +18,7 @@ void Batches::add(const DrawState& state, const Rect& area, std::span<const std:
 
 bool Batches::hasDepth() const {
     return std::ranges::any_of(batches_, [](const Batch& batch) {
-        return batch.state.cover == Cover::Solid || batch.state.cover == Cover::Faded;
+        return hasBody(batch.state.cover);
     });
 }
 

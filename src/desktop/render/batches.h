@@ -20,6 +20,8 @@ enum class Cover {
     Opaque,   // as Blended, but nothing shows through, which is cheaper
 };
 
+inline bool hasBody(Cover cover) { return cover == Cover::Solid || cover == Cover::Faded; }
+
 // All that has to be alike for triangles to share a draw call.
 struct DrawState {
     Paint paint = Paint::Plain;

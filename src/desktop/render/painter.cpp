@@ -36,7 +36,6 @@ Painter::Painter() {
     describe(1, 3, GL_FLOAT, offsetof(DrawVertex, normal));
     describe(2, 2, GL_FLOAT, offsetof(DrawVertex, uv));
     describe(3, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
-    glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -67,7 +66,7 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
         draw();
         first += count;
     }
-    for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND}) glDisable(capability);
 }
 
 void Painter::upload(const Batches& batches) {
@@ -90,9 +89,7 @@ void Painter::apply(const DrawState& state, const View& view, Vec2 size) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.picture);
 
-    const bool isBody = state.cover == Cover::Solid || state.cover == Cover::Faded;
-    glDepthMask(isBody);
-    set(GL_CULL_FACE, isBody || state.paint == Paint::Atmosphere);
+    glDepthMask(hasBody(state.cover));
     set(GL_BLEND, state.cover == Cover::Blended || state.cover == Cover::Faded);
 
     const glm::ivec2 min = glm::round((state.maskMin + 1.0F) / 2.0F * size);

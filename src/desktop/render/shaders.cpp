@@ -81,8 +81,8 @@ constexpr const char* kLitPicture = "void main() { result = lit(color * texture(
 // red from the coast, rising inland; green from the nearest border, rising to one side. Green also jumps midway
 // between two borders, so blue tells where a border is near.
 constexpr const char* kGlobe = R"(
-const vec3 kDeep = vec3(0.150, 0.545, 0.830);
-const vec3 kShallow = vec3(0.290, 0.735, 0.910);
+const vec3 kDeep = vec3(0.170, 0.585, 0.850);
+const vec3 kShallow = vec3(0.330, 0.770, 0.930);
 const vec3 kSurf = vec3(0.690, 0.925, 0.965);
 const vec3 kBeach = vec3(0.985, 0.930, 0.720);
 const vec3 kHaze = vec3(0.560, 0.820, 1.000);
@@ -103,9 +103,9 @@ void main() {
     vec3 ground = mix(sea, land, clamp(coast / perPixel.x + 0.5, 0.0, 1.0));
 
     vec3 n = normalize(normal);
-    float light = clamp(0.62 * dot(n, kToLight) + 0.52, 0.0, 1.0);
+    float light = clamp(0.70 * dot(n, kToLight) + 0.58, 0.0, 1.0);
     float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-    ground *= mix(vec3(0.46, 0.52, 0.72), vec3(1.04, 1.02, 0.99), light);
+    ground *= mix(vec3(0.56, 0.60, 0.76), vec3(1.02, 1.01, 1.00), light);
     result = color * vec4(mix(ground, kHaze, 0.6 * rim * rim * rim), 1);
 }
 )";

@@ -76,28 +76,32 @@ void Tessellator::add(const Sight& sight, const Renderer& renderer) {
         batches_.vertices.push_back({transformPoint(sight.toView, vertex.position), turn * vertex.normal,
                                      vertex.uv * material.textureScale, packed});
     }
-    for (const std::uint32_t index : mesh.indices) indices_.push_back(first + index);
-    // A mirror turns every triangle's back to the front.
-    if (glm::determinant(glm::mat3(sight.toView)) < 0) {
-        for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) std::swap(indices_[i], indices_[i + 1]);
-    }
 
     const Paint paint = paintOf(renderer);
-    if (paint == Paint::Atmosphere) dropClearMiddle();
+    if (paint == Paint::Plain || paint == Paint::Picture) {
+        for (const std::uint32_t index : mesh.indices) indices_.push_back(first + index);
+    } else {
+        addFronts(mesh, first, glm::determinant(glm::mat3(sight.toView)) < 0, paint);
+    }
     finish(sight, paint, coverOf(paint, opaque), renderer.picture(), material.detail);
 }
 
-// Most of an atmosphere faces the viewer and shows nothing, yet would cost as much to fill as the globe.
-void Tessellator::dropClearMiddle() {
-    const auto shows = [&](std::uint32_t index) {
-        const DrawVertex& vertex = batches_.vertices[index];
-        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) < kAtmosphereClearsAt;
+// A software renderer takes far longer to discard a triangle than this does. And most of an atmosphere faces the
+// viewer and shows nothing, yet would cost as much to fill as the globe.
+void Tessellator::addFronts(const Mesh& mesh, std::uint32_t first, bool mirrored, Paint paint) {
+    const DrawVertex* vertices = batches_.vertices.data() + first;
+    const auto isClear = [&](std::uint32_t index) {
+        const DrawVertex& vertex = vertices[index];
+        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) > kAtmosphereClearsAt;
     };
-    auto kept = indices_.begin();
-    for (auto corners = indices_.begin(); indices_.end() - corners >= 3; corners += 3) {
-        if (std::any_of(corners, corners + 3, shows)) kept = std::copy_n(corners, 3, kept);
+    for (auto corners = mesh.indices.begin(); mesh.indices.end() - corners >= 3; corners += 3) {
+        const Vec3 corner = vertices[corners[0]].position;
+        const Vec3 front = glm::cross(vertices[corners[1]].position - corner, vertices[corners[2]].position - corner);
+        const float away = view_.perspective ? glm::dot(front, corner) : front.z;
+        if (mirrored ? away <= 0 : away >= 0) continue;
+        if (paint == Paint::Atmosphere && std::all_of(corners, corners + 3, isClear)) continue;
+        for (int i = 0; i < 3; ++i) indices_.push_back(first + corners[i]);
     }
-    indices_.erase(kept, indices_.end());
 }
 
 // All outlines go under all fills, or each would cut into the letter before it.

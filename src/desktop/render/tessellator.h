@@ -25,7 +25,7 @@ private:
 
     void addGlyphs(const Sight& sight, const TextMesh& text, float outline);
     void addCoins(const Sight& sight, const TextMesh& text);
-    void dropClearMiddle();
+    void addFronts(const Mesh& mesh, std::uint32_t first, bool mirrored, Paint paint);
 
     std::uint32_t nextIndex() const { return static_cast<std::uint32_t>(batches_.vertices.size()); }
     void addQuad(const Mat4& toView, const Rect& square, const Rect& uv, glm::u8vec4 color, float edge = 0);

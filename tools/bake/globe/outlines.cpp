@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
+#include <set>
 
 #include "bake/globe/world_grid.h"
 
@@ -63,6 +64,13 @@ bool isSpeck(const GeoLine& line) {
 
 // White where the middle of a pixel is on land.
 Canvas fillLand(const Atlas& atlas) {
+    // A country as small as a speck is no island unless its outline is a coast.
+    std::set<std::pair<double, double>> coastStarts;
+    for (const GeoLine& coast : atlas.coasts) coastStarts.emplace(coast.front().lon, coast.front().lat);
+    const auto isLeftOut = [&](const GeoLine& ring) {
+        return isSpeck(ring) && coastStarts.contains({ring.front().lon, ring.front().lat});
+    };
+
     Canvas canvas(kGrid.width, kGrid.height());
     cairo_t* pen = canvas.pen();
     cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE);
@@ -77,7 +85,7 @@ Canvas fillLand(const Atlas& atlas) {
         for (const GeoPolygon& polygon : country.polygons) {
             for (const int shift : {-360, 0, 360}) {
                 for (const GeoLine& ring : polygon) {
-                    if (!isSpeck(ring)) trace(ring, shift);
+                    if (!isLeftOut(ring)) trace(ring, shift);
                 }
                 cairo_fill(pen);
             }
