@@ -25,8 +25,8 @@ void writeColor(bool on) { glColorMask(on, on, on, on); }
 }  // namespace
 
 Painter::Painter() {
-    for (const Paint paint : {Paint::Plain, Paint::Picture, Paint::Text, Paint::Lit, Paint::LitPicture, Paint::Globe,
-                              Paint::Atmosphere}) {
+    for (const Paint paint : {Paint::Plain, Paint::Picture, Paint::Text, Paint::Lit, Paint::LitPicture,
+                              Paint::Globe, Paint::Atmosphere}) {
         programs_.try_emplace(paint, vertexShader(), fragmentShader(paint));
     }
     glBindVertexArray(layout_.name());
@@ -76,8 +76,10 @@ void Painter::upload(const Batches& batches) {
     }
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
-    glBufferData(GL_ARRAY_BUFFER, std::span(batches.vertices).size_bytes(), batches.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(allIndices_).size_bytes(), allIndices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::span(batches.vertices).size_bytes(), batches.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(allIndices_).size_bytes(), allIndices_.data(),
+                 GL_STREAM_DRAW);
 }
 
 void Painter::apply(const DrawState& state, const View& view, Vec2 size) {
@@ -94,7 +96,7 @@ void Painter::apply(const DrawState& state, const View& view, Vec2 size) {
 
     const glm::ivec2 min = glm::round((state.maskMin + 1.0F) / 2.0F * size);
     const glm::ivec2 max = glm::max(min, glm::ivec2(glm::round((state.maskMax + 1.0F) / 2.0F * size)));
-    set(GL_SCISSOR_TEST, state.maskMin != kWholePicture.min || state.maskMax != kWholePicture.max);
+    set(GL_SCISSOR_TEST, !isWholePicture({state.maskMin, state.maskMax}));
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 

@@ -19,20 +19,37 @@ constexpr auto kPatienceAtLaunch = 500ms;
 constexpr std::size_t kBudget = 96U << 20U;
 constexpr std::size_t kBudgetAhead = 72U << 20U;
 
+// Drawings are baked at twice the size of the scripts' screen. Small ones are cheap, and often shown
+// enlarged.
+bool isLargeDrawing(const Picture& picture) {
+    return picture.file.starts_with("ui/") && picture.width * picture.height > 512 * 512;
+}
+
 }  // namespace
 
-void PictureTextures::beginFrame(World& world) {
+void PictureTextures::beginFrame(World& world, int heightInPixels) {
     Device& device = world.host().device;
-    if (std::exchange(halvings_, device.textureLimit) != device.textureLimit) entries_.clear();
+    if (std::exchange(textureLimit_, device.textureLimit) != device.textureLimit) entries_.clear();
+    const bool isSmall = heightInPixels <= kScreenHeight;
+    if (!isSmall && halvesDrawings_) {
+        std::erase_if(entries_, [](const auto& entry) {
+            const PicturePtr picture = entry.first.lock();
+            return picture && isLargeDrawing(*picture);
+        });
+        scene_.clear();
+    }
+    halvesDrawings_ = isSmall;
     if (std::exchange(device.releaseUnusedAssets, false)) {
         std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
     }
     keepWithinBudget();
 
     const bool newScene = std::exchange(scene_, world.sceneName()) != world.sceneName();
-    patienceEnds_ = Clock::now() + (frame_ == 0 ? kPatienceAtLaunch : newScene ? kPatienceInNewScene : kPatience);
+    patienceEnds_ = Clock::now() + (frame_ == 0 ? kPatienceAtLaunch
+                                    : newScene  ? kPatienceInNewScene
+                                                : kPatience);
     ++frame_;
-    if (loading_ == PictureLoading::AtOnce) return;
+    if (purpose_ == Purpose::Stills) return;
     if (newScene) {
         planAhead(world);
     } else {
@@ -47,7 +64,7 @@ void PictureTextures::request(const PicturePtr& picture) {
 GLuint PictureTextures::texture(const PicturePtr& picture, Log& log) {
     Entry& entry = entryFor(picture);
     entry.lastUsed = frame_;
-    if (entry.decoding.valid() && (loading_ == PictureLoading::AtOnce ||
+    if (entry.decoding.valid() && (purpose_ == Purpose::Stills ||
                                    entry.decoding.wait_until(patienceEnds_) == std::future_status::ready)) {
         upload(entry, *picture, log);
     }
@@ -57,16 +74,20 @@ GLuint PictureTextures::texture(const PicturePtr& picture, Log& log) {
 PictureTextures::Entry& PictureTextures::entryFor(const PicturePtr& picture) {
     if (const auto found = entries_.find(picture); found != entries_.end()) return found->second;
 
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    int halvings = halvings_;
-    while (std::max(picture->width, picture->height) >> halvings > largest) ++halvings;
-
+    const int halvings = halvingsFor(*picture);
     std::string bytes = picture->file.empty() ? picture->bytes : resources_.read(picture->file).value_or("");
     Entry& entry = entries_[picture];
-    entry.decoding = std::async(std::launch::async,
-                                [bytes = std::move(bytes), halvings] { return decodeMipmaps(bytes, halvings); });
+    entry.decoding = std::async(
+        std::launch::async, [bytes = std::move(bytes), halvings] { return decodeMipmaps(bytes, halvings); });
     return entry;
+}
+
+int PictureTextures::halvingsFor(const Picture& picture) const {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    int halvings = std::max(textureLimit_, halvesDrawings_ && isLargeDrawing(picture) ? 1 : 0);
+    while (std::max(picture.width, picture.height) >> halvings > largest) ++halvings;
+    return halvings;
 }
 
 void PictureTextures::upload(Entry& entry, const Picture& picture, Log& log) {

@@ -19,9 +19,9 @@ class Log;
 // are made ready while it runs.
 class PictureTextures {
 public:
-    PictureTextures(Resources& resources, PictureLoading loading) : resources_(resources), loading_(loading) {}
+    PictureTextures(Resources& resources, Purpose purpose) : resources_(resources), purpose_(purpose) {}
 
-    void beginFrame(World& world);
+    void beginFrame(World& world, int heightInPixels);
     // Starts on a picture that this frame is about to use, so that several are decoded side by side.
     void request(const PicturePtr& picture);
     // 0 for one that is damaged, or is not ready within the frame's patience.
@@ -39,6 +39,7 @@ private:
     };
 
     Entry& entryFor(const PicturePtr& picture);
+    int halvingsFor(const Picture& picture) const;
     void upload(Entry& entry, const Picture& picture, Log& log);
     void planAhead(World& world);
     void workAhead(Log& log);
@@ -46,11 +47,12 @@ private:
     std::size_t bytesHeld() const;
 
     Resources& resources_;
-    PictureLoading loading_;
+    Purpose purpose_;
     std::map<WeakPicture, Entry, std::owner_less<>> entries_;
     std::deque<WeakPicture> ahead_;
     std::string scene_;
-    int halvings_ = 0;
+    int textureLimit_ = 0;
+    bool halvesDrawings_ = false;
     std::int64_t frame_ = 0;
     Clock::time_point patienceEnds_;
 };

@@ -13,9 +13,9 @@ struct DrawStats {
     int triangles = 0;
 };
 
-enum class PictureLoading {
-    InBackground,  // a picture that is slow to decode shows a few frames late
-    AtOnce,        // every frame is complete, however long it takes
+enum class Purpose {
+    Play,    // frames must keep coming: a picture that is slow to decode shows a few frames late
+    Stills,  // every frame is complete and the same on any machine, however long it takes
 };
 
 // Draws a World with OpenGL ES 3.0. One context must be current from its making to its end; that context
@@ -23,8 +23,7 @@ enum class PictureLoading {
 class SceneRenderer {
 public:
     // Throws std::runtime_error if the driver refuses a shader.
-    SceneRenderer(Resources& resources, FontFaces& faces,
-                  PictureLoading loading = PictureLoading::InBackground);
+    SceneRenderer(Resources& resources, FontFaces& faces, Purpose purpose = Purpose::Play);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kChannels = 3;
 
-[[noreturn]] void fail() { throw std::runtime_error(std::string("no OpenGL ES 3 to draw with: ") + SDL_GetError()); }
+[[noreturn]] void fail() {
+    throw std::runtime_error(std::string("no OpenGL ES 3 to draw with: ") + SDL_GetError());
+}
 
 struct OffscreenVideo {
     OffscreenVideo() {
@@ -55,8 +57,10 @@ private:
 };
 
 Screenshots::Screenshots(Resources& resources, FontFaces& faces, int width, int height)
-    : width_(width), height_(height), context_(std::make_unique<Context>(width, height)),
-      renderer_(std::make_unique<SceneRenderer>(resources, faces, PictureLoading::AtOnce)) {}
+    : width_(width),
+      height_(height),
+      context_(std::make_unique<Context>(width, height)),
+      renderer_(std::make_unique<SceneRenderer>(resources, faces, Purpose::Stills)) {}
 
 Screenshots::~Screenshots() { context_->use(); }
 
@@ -76,7 +80,8 @@ std::vector<std::uint8_t> Screenshots::pixels() const {
     std::vector<std::uint8_t> pixels;
     for (int y = height_ - 1; y >= 0; --y) {
         glReadPixels(0, y, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-        for (auto pixel = row.begin(); pixel != row.end(); pixel += 4) pixels.insert(pixels.end(), pixel, pixel + kChannels);
+        for (auto pixel = row.begin(); pixel != row.end(); pixel += 4)
+            pixels.insert(pixels.end(), pixel, pixel + kChannels);
     }
     return pixels;
 }
@@ -87,7 +92,8 @@ DrawStats Screenshots::save(World& world, const std::filesystem::path& file) {
     const auto write = [](void* to, void* data, int size) {
         static_cast<std::ofstream*>(to)->write(static_cast<const char*>(data), size);
     };
-    if (stbi_write_png_to_func(write, &stream, width_, height_, kChannels, pixels().data(), 0) == 0 || !stream.flush()) {
+    if (stbi_write_png_to_func(write, &stream, width_, height_, kChannels, pixels().data(), 0) == 0 ||
+        !stream.flush()) {
         throw std::runtime_error("cannot write " + file.string());
     }
     return stats;

@@ -78,8 +78,8 @@ constexpr const char* kLit = "void main() { result = lit(color); }";
 constexpr const char* kLitPicture = "void main() { result = lit(color * texture(picture, uv, kSharper)); }";
 
 // `picture` has the colours of the land, carried on under the sea. `detail` has distances, a half being none:
-// red from the coast, rising inland; green from the nearest border, rising to one side. Green also jumps midway
-// between two borders, so blue tells where a border is near.
+// red from the coast, rising inland; green from the nearest border, rising to one side. Green also jumps
+// midway between two borders, so blue tells where a border is near.
 constexpr const char* kGlobe = R"(
 const vec3 kDeep = vec3(0.170, 0.585, 0.850);
 const vec3 kShallow = vec3(0.330, 0.770, 0.930);
@@ -105,8 +105,8 @@ void main() {
     vec3 n = normalize(normal);
     float light = clamp(0.70 * dot(n, kToLight) + 0.58, 0.0, 1.0);
     float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
-    ground *= mix(vec3(0.56, 0.60, 0.76), vec3(1.02, 1.01, 1.00), light);
-    result = color * vec4(mix(ground, kHaze, 0.6 * rim * rim * rim), 1);
+    ground *= mix(vec3(0.66, 0.68, 0.74), vec3(1.02, 1.01, 1.00), light);
+    result = color * vec4(mix(ground, kHaze, 0.7 * rim * rim * rim * rim), 1);
 }
 )";
 

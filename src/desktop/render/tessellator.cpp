@@ -44,6 +44,13 @@ Cover coverOf(Paint paint, bool opaque) {
     return paint == Paint::Plain && opaque ? Cover::Opaque : Cover::Blended;
 }
 
+// A long text that scrolls behind a mask may have more different characters than the atlas holds.
+bool isMaskedOut(const PlacedGlyph& glyph, float em, const Sight& sight, const View& view) {
+    if (isWholePicture(sight.mask)) return false;
+    return !overlap(sight.mask,
+                    view.areaOf(sight.toView, Vec3(glyph.pen - em, 0), Vec3(glyph.pen + 2 * em, 0)));
+}
+
 // The matrix of cofactors turns normals as the inverse transpose does, and exists at a scale of 0 too.
 glm::mat3 normalMatrix(const glm::mat3& m) {
     const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
@@ -86,17 +93,19 @@ void Tessellator::add(const Sight& sight, const Renderer& renderer) {
     finish(sight, paint, coverOf(paint, opaque), renderer.picture(), material.detail);
 }
 
-// A software renderer takes far longer to discard a triangle than this does. And most of an atmosphere faces the
-// viewer and shows nothing, yet would cost as much to fill as the globe.
+// A software renderer takes far longer to discard a triangle than this does. And most of an atmosphere faces
+// the viewer and shows nothing, yet would cost as much to fill as the globe.
 void Tessellator::addFronts(const Mesh& mesh, std::uint32_t first, bool mirrored, Paint paint) {
     const DrawVertex* vertices = batches_.vertices.data() + first;
     const auto isClear = [&](std::uint32_t index) {
         const DrawVertex& vertex = vertices[index];
-        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) > kAtmosphereClearsAt;
+        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) >
+               kAtmosphereClearsAt;
     };
     for (auto corners = mesh.indices.begin(); mesh.indices.end() - corners >= 3; corners += 3) {
         const Vec3 corner = vertices[corners[0]].position;
-        const Vec3 front = glm::cross(vertices[corners[1]].position - corner, vertices[corners[2]].position - corner);
+        const Vec3 front =
+            glm::cross(vertices[corners[1]].position - corner, vertices[corners[2]].position - corner);
         const float away = view_.perspective ? glm::dot(front, corner) : front.z;
         if (mirrored ? away <= 0 : away >= 0) continue;
         if (paint == Paint::Atmosphere && std::all_of(corners, corners + 3, isClear)) continue;
@@ -119,12 +128,14 @@ void Tessellator::addGlyphs(const Sight& sight, const TextMesh& text, float outl
     const Color outlineColor = faded(text.outlineColor(), text.color.a);
     const float unused = std::max(0.0F, kReach - outline - kSoftEdge);
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        const std::optional<GlyphAtlas::Cell> cell = glyph.coin ? std::nullopt : glyphs_.cell(glyph.character);
+        if (glyph.coin || isMaskedOut(glyph, layout.em, sight, view_)) continue;
+        const std::optional<GlyphAtlas::Cell> cell = glyphs_.cell(glyph.character);
         if (!cell) continue;
         const Color color = outline > 0 ? outlineColor : glyph.heading ? text.headingColor : text.color;
         const Vec2 unusedUv = unused * cell->uv.size() / cell->square.size();
         addQuad(sight.toView,
-                {glyph.pen + (cell->square.min + unused) * layout.em, glyph.pen + (cell->square.max - unused) * layout.em},
+                {glyph.pen + (cell->square.min + unused) * layout.em,
+                 glyph.pen + (cell->square.max - unused) * layout.em},
                 {cell->uv.min + unusedUv, cell->uv.max - unusedUv}, pack(faded(color, sight.opacity)),
                 0.5F - outline / (2 * kReach));
     }
@@ -146,8 +157,8 @@ void Tessellator::add(const Sight& sight, const ParticleSystem& particles) {
     for (const Billboard& billboard : particles.billboards()) {
         const Mat4 place = glm::translate(Mat4(1), transformPoint(view_.fromWorld, billboard.centre));
         const Vec2 half(billboard.size / 2);
-        addQuad(glm::rotate(place, glm::radians(billboard.angle), Vec3(0, 0, 1)), {-half, half}, kWholeTexture,
-                pack(billboard.color * tint, material.shading));
+        addQuad(glm::rotate(place, glm::radians(billboard.angle), Vec3(0, 0, 1)), {-half, half},
+                kWholeTexture, pack(billboard.color * tint, material.shading));
     }
     finish(sight, material.picture ? Paint::Picture : Paint::Plain, Cover::Blended, material.picture);
 }
@@ -163,12 +174,16 @@ void Tessellator::add(const Sight& sight, const Trail& trail) {
     finish(sight, Paint::Plain, Cover::Blended);
 }
 
-void Tessellator::addQuad(const Mat4& toView, const Rect& square, const Rect& uv, glm::u8vec4 color, float edge) {
+void Tessellator::addQuad(const Mat4& toView, const Rect& square, const Rect& uv, glm::u8vec4 color,
+                          float edge) {
     const std::uint32_t at = nextIndex();
     indices_.insert(indices_.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
     for (const glm::bvec2 corner : {glm::bvec2(0, 0), glm::bvec2(0, 1), glm::bvec2(1, 1), glm::bvec2(1, 0)}) {
-        batches_.vertices.push_back({transformPoint(toView, Vec3(glm::mix(square.min, square.max, corner), 0)),
-                                     {edge, 0, 0}, glm::mix(uv.min, uv.max, corner), color});
+        batches_.vertices.push_back(
+            {transformPoint(toView, Vec3(glm::mix(square.min, square.max, corner), 0)),
+             {edge, 0, 0},
+             glm::mix(uv.min, uv.max, corner),
+             color});
     }
 }
 
@@ -177,7 +192,8 @@ void Tessellator::finish(const Sight& sight, Paint paint, Cover cover, const Pic
     const auto made = std::span(batches_.vertices).subspan(std::exchange(firstVertex_, nextIndex()));
     if (indices_.empty()) return;
 
-    DrawState state{paint, cover, paint == Paint::Text ? glyphs_.texture() : 0, 0, sight.mask.min, sight.mask.max};
+    DrawState state{paint, cover,          paint == Paint::Text ? glyphs_.texture() : 0,
+                    0,     sight.mask.min, sight.mask.max};
     if (picture) state.picture = pictures_.texture(picture, log_);
     if (detail) state.detail = pictures_.texture(detail, log_);
 
@@ -191,7 +207,8 @@ void Tessellator::finish(const Sight& sight, Paint paint, Cover cover, const Pic
         }
         area = view_.areaOf(Mat4(1), min, max);
     }
-    if ((!picture || state.picture != 0) && (!detail || state.detail != 0)) batches_.add(state, area, indices_);
+    if ((!picture || state.picture != 0) && (!detail || state.detail != 0))
+        batches_.add(state, area, indices_);
     indices_.clear();
 }
 

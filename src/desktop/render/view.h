@@ -17,6 +17,9 @@ struct Sphere {
 inline constexpr Rect kWholePicture{{-1, -1}, {1, 1}};
 
 Rect intersection(const Rect& a, const Rect& b);
+inline bool isWholePicture(const Rect& area) {
+    return area.min == kWholePicture.min && area.max == kWholePicture.max;
+}
 inline bool isEmpty(const Rect& area) { return area.min.x >= area.max.x || area.min.y >= area.max.y; }
 inline bool overlap(const Rect& a, const Rect& b) { return !isEmpty(intersection(a, b)); }
 

@@ -9,7 +9,7 @@
 namespace bake {
 namespace {
 
-constexpr WorldGrid kGrid{1536};
+constexpr WorldGrid kGrid{2048};
 
 struct Cover {
     std::string name;
