@@ -30,6 +30,7 @@ void showButton(const Venue& venue, std::string_view name, bool shown) {
 }  // namespace
 
 void CoinShop::bringIn() const {
+    showStock();
     venue_.animation(kCurtain).hold(kCurtainFall, 0.5F);
     venue_.animation(kPanel).playForwards(kArrival);
 }
@@ -78,6 +79,13 @@ bool CoinShop::ownsButton(std::string_view name) {
            name == kRewardButton || name == kFlipButton || name == "Dugme back inapp";
 }
 
+void CoinShop::showStock() const {
+    for (const ItemKind& kind : kItemKinds) {
+        venue_.find(kind.shopButton)->textInChildren().text = std::to_string(venue_.player.*kind.count);
+    }
+    showEnergyOrMax(venue_);
+}
+
 // The pages change places while the curtain is down.
 Sequence CoinShop::saloniAnim() {
     noSaloni = true;
@@ -99,7 +107,6 @@ void CoinShop::buyItem(const ItemKind& kind, Object& button) {
         venue_.showNumber(kind.profileLabel, count);
         if (!kind.matchLabel.empty())
             venue_.showText(kind.matchLabel, countOrPrice(venue_.player, kind.item));
-        if (kind.item == Item::Shortcut) return;
     }
     button.textInChildren().text = std::to_string(count);
     button.child(0)->animation().play();

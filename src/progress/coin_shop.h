@@ -37,6 +37,7 @@ public:
 
 private:
     Sequence saloniAnim();
+    void showStock() const;
     void buyItem(const ItemKind& kind, Object& button);
     void buyEnergy();
     void charge(int price, int coinParticles, ProfileCount bought) const;

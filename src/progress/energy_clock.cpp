@@ -24,6 +24,7 @@ void showEnergyAs(const Venue& venue, int energy, bool asMax) {
     if (const ObjectRef label = gaugePart(venue, "EnergyLeftText")) label->text().text = count;
     if (const ObjectRef bar = gaugePart(venue, "EnergyBar")) fillBar(*bar, *bar->child(0), fraction);
     if (!venue.isMatch()) return;
+    if (const ObjectRef label = venue.world.tryFind("shopEnergyText")) label->text().text = count;
     if (const ObjectRef gauge = gaugePart(venue, "energyHolder")) gauge->setLocalScale({1, fraction, 1});
 }
 
