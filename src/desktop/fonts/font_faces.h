@@ -1,10 +1,10 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +20,9 @@ struct Glyph {
     unsigned index = 0;
     float advance = 0;  // in ems
 
-    auto operator<=>(const Glyph&) const = default;
+    bool operator<(const Glyph& other) const {
+        return std::tie(face, index) < std::tie(other.face, other.index);
+    }
 };
 
 // One byte for each pixel, row after row from the top.

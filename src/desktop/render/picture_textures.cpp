@@ -16,8 +16,8 @@ constexpr auto kPatience = 10ms;
 constexpr auto kPatienceInNewScene = 50ms;
 constexpr auto kPatienceAtLaunch = 500ms;
 
-constexpr std::size_t kBudget = 96U << 20U;
-constexpr std::size_t kBudgetAhead = 72U << 20U;
+constexpr std::size_t kBudget = 80U << 20U;
+constexpr std::size_t kBudgetAhead = 64U << 20U;
 
 // Drawings are baked at twice the size of the scripts' screen. Small ones are cheap, and often shown
 // enlarged.

@@ -67,8 +67,8 @@ vec4 lit(vec4 surface) {
     float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     float gloss = max(dot(n, normalize(kToLight + toEye)), 0.0);
     gloss *= gloss; gloss *= gloss; gloss *= gloss; gloss *= gloss; gloss *= gloss;
-    vec3 shine = 0.13 * gloss * vec3(1.0, 0.97, 0.9) + 0.16 * rim * rim * rim * vec3(0.75, 0.88, 1.0);
-    return vec4(surface.rgb * mix(vec3(0.56, 0.58, 0.72), vec3(1.05, 1.02, 0.96), light) + shine * surface.a,
+    vec3 shine = 0.11 * gloss * vec3(1.0, 0.97, 0.9) + 0.16 * rim * rim * rim * vec3(0.75, 0.88, 1.0);
+    return vec4(surface.rgb * mix(vec3(0.56, 0.58, 0.72), vec3(1.00, 0.98, 0.93), light) + shine * surface.a,
                 surface.a);
 }
 )";

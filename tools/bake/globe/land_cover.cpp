@@ -1,8 +1,10 @@
 #include "bake/globe/land_cover.h"
 
-#include <glm/gtc/noise.hpp>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
+#include "bake/globe/brush.h"
 #include "bake/globe/world_grid.h"
 #include "bake/text/table.h"
 
@@ -69,20 +71,6 @@ std::vector<Region> readRegions(const Path& file, const std::vector<Cover>& cove
                            {std::cos(turn), std::sin(turn)}});
     }
     return regions;
-}
-
-// About -1 to 1. It is taken on the sphere, so it has no seam and is not pinched at the poles.
-double noiseAt(LonLat place, float frequency, float seed) {
-    const auto lon = static_cast<float>(glm::radians(place.lon));
-    const auto lat = static_cast<float>(glm::radians(place.lat));
-    const glm::vec3 point(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
-    return glm::simplex(point * frequency + seed) + 0.45F * glm::simplex(point * frequency * 2.7F - seed);
-}
-
-// Like poster paint, an edge fades in two steps rather than evenly.
-double inSteps(double value, double first, double second, double softness) {
-    const auto step = [&](double at) { return glm::smoothstep(at - softness, at + softness, value); };
-    return (step(first) + step(second)) / 2;
 }
 
 }  // namespace

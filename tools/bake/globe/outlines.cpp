@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <set>
 
+#include "bake/globe/brush.h"
 #include "bake/globe/world_grid.h"
 
 namespace bake {
@@ -62,6 +63,11 @@ bool isSpeck(const GeoLine& line) {
     return closed && std::ranges::all_of(line, isNear);
 }
 
+// Pale banks in the open sea, without which a ship would seem to stand still.
+constexpr double kBankHeight = 0.26;
+
+double bankAt(LonLat place) { return kBankHeight * inSteps(noiseAt(place, 6, 51), -0.05, 0.55, 0.07); }
+
 // White where the middle of a pixel is on land.
 Canvas fillLand(const Atlas& atlas) {
     // A country as small as a speck is no island unless its outline is a coast.
@@ -107,8 +113,9 @@ Canvas measureOutlines(const Atlas& atlas) {
     return kGrid.paint([&](int x, int y) {
         const int i = y * kGrid.width + x;
         const double inland = std::copysign(toCoast[i], onLand[i] != 0 ? 1 : -1);
-        return glm::dvec3(0.5 + inland / (2 * kCoastReach), 0.5 + toBorder[i] / (2 * kBorderReach),
-                          2 - std::abs(toBorder[i]) / kPixel);
+        const double height = 0.5 + inland / (2 * kCoastReach);
+        return glm::dvec3(height < kBankHeight ? std::max(height, bankAt(kGrid.centreOf(x, y))) : height,
+                          0.5 + toBorder[i] / (2 * kBorderReach), 2 - std::abs(toBorder[i]) / kPixel);
     });
 }
 
