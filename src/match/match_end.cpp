@@ -59,6 +59,7 @@ void countWin(Match& match) {
 void win(Match& match) {
     match.animation("Karakter za bodovanje2").play();
     shootCoins(match, kWinCoins, 0.2, 0.05);
+    match.showNumber("Score2", kWinCoins);
     callActivity(match.world, "GamesWon");
     countWin(match);
     showPlayerProfile(match);
@@ -71,6 +72,7 @@ void win(Match& match) {
 void lose(Match& match, const std::string& winner) {
     if (match.modes.PitanjeZaPrecicu) stayOnMainRoute(match);
     shootCoins(match, kLossCoins, 0.2, 0.005);
+    match.showNumber("Score2", kLossCoins);
     callActivity(match.world, "GamesLost");
     match.showText("Score", "");
     earnFinishExperience(match, kLossExperience);

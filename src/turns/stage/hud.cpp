@@ -40,15 +40,25 @@ void ContinueButton::refuseTaps() const { button_->collider().enabled = false; }
 
 PauseButton::PauseButton(World& world) : button_(world.find("Dugme pauza")) {}
 
-void PauseButton::comeIn() const {
-    enableAndPlay(*button_->parent(), "dugmePauza");
+void PauseButton::comeIn() {
+    if (!std::exchange(in_, true)) enableAndPlay(*button_->parent(), "dugmePauza");
     button_->collider().enabled = true;
 }
 
-void PauseButton::leave() const { enableAndPlay(*button_->parent(), "dugmePauzaOdlazi"); }
+void PauseButton::leave() {
+    if (std::exchange(in_, false)) enableAndPlay(*button_->parent(), "dugmePauzaOdlazi");
+}
 
 void PauseButton::refuseTaps() const { button_->collider().enabled = false; }
 
 RankingColumn::RankingColumn(World& world) : column_(world.find("Dugmici pozicija igraca")) {}
+
+void RankingColumn::comeIn() {
+    if (!std::exchange(in_, true)) enableAndPlay(*column_, "igracianim");
+}
+
+void RankingColumn::leave() {
+    if (std::exchange(in_, false)) enableAndPlay(*column_, "igracianimOdlaze");
+}
 
 }  // namespace pelvaro

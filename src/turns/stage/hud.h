@@ -33,12 +33,14 @@ class PauseButton {
 public:
     explicit PauseButton(World& world);
 
-    void comeIn() const;
-    void leave() const;
+    // Each does nothing to a button that is there already.
+    void comeIn();
+    void leave();
     void refuseTaps() const;
 
 private:
     ObjectRef button_;
+    bool in_ = false;
 };
 
 // The column of the players' markers.
@@ -46,11 +48,13 @@ class RankingColumn {
 public:
     explicit RankingColumn(World& world);
 
-    void comeIn() const { enableAndPlay(*column_, "igracianim"); }
-    void leave() const { enableAndPlay(*column_, "igracianimOdlaze"); }
+    // Each does nothing to a column that is there already.
+    void comeIn();
+    void leave();
 
 private:
     ObjectRef column_;
+    bool in_ = true;
 };
 
 }  // namespace pelvaro
