@@ -9,6 +9,7 @@
 namespace pelvaro {
 
 void openShop(Match& match) {
+    dismissPauseMenu(match);
     match.animation("Prodavac telo").play("Prodavac idle");
     match.shop.bringIn();
     match.showCoins();

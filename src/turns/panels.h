@@ -17,7 +17,7 @@ void closeSharePrompt(Match& match);
 // Offers energy for coins, in place of a question.
 void openEnergyOffer(Match& match);
 
-// Closes the pause menu because something else needs the input.
+// Closes the pause menu because something else needs the input: while it is open, no other button is picked.
 void dismissPauseMenu(Match& match);
 
 }  // namespace pelvaro

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "bare_match.h"
+#include "match/scoring.h"
+
+namespace pelvaro {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using Answers = BareMatch;
+
+TEST(Scoring, PaysForFewAttemptsAndHaste) {
+    for (const auto& [attempts, seconds, turbo, points] : {std::tuple{1, 20, false, 100},
+                                                           {1, 0, false, 70},
+                                                           {1, 21, false, 101},
+                                                           {1, 21, true, 203},
+                                                           {2, 10, false, 68},
+                                                           {4, 20, false, 40}}) {
+        EXPECT_EQ(pointsFor(attempts, seconds, turbo), points)
+            << attempts << " attempts, " << seconds << " s";
+    }
+}
+
+TEST_F(Answers, ASettledQuestionPaysAndMovesOnce) {
+    player.speedUps = 1;
+    load();
+    ASSERT_TRUE(runToQuestion());
+    answerRight();
+    answerRight();
+    answerWrong(1);
+    tap("Dugme pomoc 2x");
+    test.world().setPaused(true);
+    test.world().setPaused(false);
+    ASSERT_TRUE(runToContinue());
+
+    EXPECT_EQ(player.coins, 3);
+    EXPECT_EQ(player.expiriance, 10);
+    EXPECT_EQ(player.speedUps, 1);
+    EXPECT_EQ(player.energy, 24);
+    EXPECT_EQ(match().tally.questionsInAGame, 1);
+    EXPECT_EQ(match().tally.scoreOnLevel, 100);
+    EXPECT_NEAR(match().human().position(), 287.76, 0.05);
+}
+
+TEST_F(Answers, OneThatHasLeftCannotBeTappedAgain) {
+    load();
+    ASSERT_TRUE(runToQuestion());
+    answerWrong(1);
+    answerWrong(1);
+    answerRight();
+    ASSERT_TRUE(runToContinue());
+    EXPECT_EQ(match().round.moveBy, 240);
+    EXPECT_EQ(player.coins, 2);
+    EXPECT_EQ(player.expiriance, 5);
+}
+
+TEST_F(Answers, TheCountdownRunsOutAfter21Seconds) {
+    load();
+    ASSERT_TRUE(runToQuestion());
+    EXPECT_EQ(match().question.timerTextInt, 20);
+    test.stepSeconds(20.9F);
+    EXPECT_TRUE(match().question.isOpen());
+    test.stepSeconds(0.2F);
+    EXPECT_FALSE(match().question.isOpen());
+    ASSERT_TRUE(runToContinue());
+    EXPECT_EQ(match().round.moveBy, 84);
+}
+
+TEST_F(Answers, ANewLevelIsStoredWithItsAchievements) {
+    player.expiriance = 49;
+    load();
+    ASSERT_TRUE(runToQuestion());
+    answerRight();
+    EXPECT_EQ(test.preferences.getInt("expiriance"), 9);
+    EXPECT_EQ(player.level, 1);
+    test.stepSeconds(0.7F);
+    EXPECT_EQ(test.preferences.getInt("level"), 2);
+    EXPECT_THAT(test.preferences.getString("achievements"), testing::StartsWith("0|2|2|2|"));
+    EXPECT_THAT(test.activity.calls, Contains(ElementsAre("LevelUp", "LevelUp_2")));
+}
+
+TEST_F(Answers, HelpsTakeTheStockFirstAndStopAtTheRightAnswer) {
+    player.removeQuestion = 1;
+    player.coins = 105;
+    load();
+    ASSERT_TRUE(runToQuestion());
+    for (int taps = 0; taps < 4; ++taps) tap("Dugme pomoc pitanje");
+    EXPECT_EQ(player.removeQuestion, 0);
+    EXPECT_EQ(player.coins, 85);
+    for (int slot = 0; slot < kAnswerSlots; ++slot) {
+        EXPECT_EQ(match().question.isUsedUp(slot), slot != match().question.tacanOdgovor);
+    }
+
+    tap("Dugme pomoc 2x");
+    tap("Dugme pomoc 2x");
+    EXPECT_EQ(player.coins, 45);
+    answerRight();
+    ASSERT_TRUE(runToContinue());
+    EXPECT_EQ(match().round.moveBy, 450);
+}
+
+TEST_F(Answers, AReturnFromTheBackgroundReleasesTheTutorialHint) {
+    test.preferences.remove("Tutorial");
+    load();
+    ASSERT_TRUE(runToQuestion());
+    answerRight();
+    ASSERT_TRUE(runToContinue());
+    for (Opponent& opponent : match().opponents) opponent.stopPl = false;
+    tapContinue();
+    ASSERT_TRUE(runToQuestion());
+    test.stepSeconds(3);
+    answerRight();
+    EXPECT_EQ(match().question.timerTextInt, 21);
+    EXPECT_TRUE(match().question.isOpen());
+
+    test.world().setPaused(true);
+    test.world().setPaused(false);
+    EXPECT_FALSE(match().tutorial.clickOnPower);
+    EXPECT_FALSE(match().tutorial.removerTutorijal);
+    ASSERT_TRUE(runToContinue());
+    EXPECT_EQ(match().round.moveBy, 84);
+}
+
+}  // namespace
+}  // namespace pelvaro
