@@ -8,7 +8,9 @@ namespace pelvaro {
 void pickUp(Match& match, Object& pickup, Item item) {
     pickup.animation().play();
     match.addItem(item, 1);
-    match.find("skupioZeton")->renderer().mesh = pictureOf(match, item);
+    const ObjectRef found = match.find("skupioZeton");
+    found->renderer().mesh = pictureOf(match, item);
+    found->animation().playForwards("found");
     match.mascot.reactUnlessThrowing("Karakter Pokupio nesto", "KarakterPokupiNesto");
 }
 
