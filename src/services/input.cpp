@@ -27,6 +27,11 @@ ObjectRef InputShim::pick(World& world) const {
     return world.find("Main Camera")->camera().pick(Vec2(mousePosition));
 }
 
+std::string InputShim::RaycastFunct(World& world) const {
+    const ObjectRef hit = pick(world);
+    return hit ? hit->name() : "";
+}
+
 void InputShim::TurnOffUserInteraction(World& world) {
     // A second block finds no event system on, and must not forget the one that the first switched off.
     if (const ObjectRef current = EventSystem::current(world); current || !overRideNeeded_) last_ = current;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
 
     // What is under the pointer, seen through the camera of "Main Camera".
     ObjectRef pick(World& world) const;
+    // Its name, or the empty text.
+    std::string RaycastFunct(World& world) const;
 
     void TurnOffUserInteraction(World& world);
     void TurnOnUserInteraction();

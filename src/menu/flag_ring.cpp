@@ -1,0 +1,57 @@
+#include "menu/flag_ring.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/language.h"
+#include "platform/runtime.h"
+#include "turns/animation_extensions.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr const char* kClip = "JezikPrvi";
+constexpr float kFront = 0.5F;
+
+constexpr std::array<std::string_view, kLanguageCodes.size()> kRingOrder{
+    "_po", "_ar", "_zh", "_ko", "_it", "_pt", "_es", "_en", "_en2", "_de", "_fr", "_ru", "_swe", "_jp", "_srb", "_tur"};
+
+float slot(std::string_view code) {
+    const auto* found = std::ranges::find(kRingOrder, code);
+    if (found == kRingOrder.end()) return kFront;
+    return static_cast<float>(found - kRingOrder.begin() + 1) / kRingOrder.size();
+}
+
+float placeOf(Object* flag) { return flag->animation().state(kClip).normalizedTime; }
+
+}  // namespace
+
+void FlagRing::arrange(std::string_view code) const {
+    const float offset = slot(code) - kFront;
+    for (Object* flag : script_.object().children()) flag->animation().hold(kClip, slot(flag->name()) - offset);
+}
+
+void FlagRing::turn(float frames) const {
+    for (Object* flag : script_.object().children()) {
+        script_.start(kClip, AnimationExtensions::Play(*flag, kClip, frames, kFramesPerTurn));
+    }
+}
+
+bool FlagRing::isTurning() const { return script_.isRunning(kClip); }
+
+std::string FlagRing::snap() const {
+    const std::vector<Object*>& flags = script_.object().children();
+    if (flags.empty()) return {};
+    Object* nearest = std::ranges::min(flags, {}, [](Object* flag) { return std::abs(placeOf(flag) - kFront); });
+    turn(std::trunc(kFramesPerTurn * kFront - kFramesPerTurn * placeOf(nearest)));
+    return nearest->name();
+}
+
+std::string FlagRing::front() const {
+    for (Object* flag : script_.object().children()) {
+        if (placeOf(flag) >= 0.48F && placeOf(flag) <= 0.51F) return flag->name();
+    }
+    return {};
+}
+
+}  // namespace pelvaro

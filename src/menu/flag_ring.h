@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/script.h"
+
+namespace pelvaro {
+
+// The ring of flags: the children of the script's object, each named by a language code. A flag's place on the
+// ring is the time of its clip, and half-way through is in front.
+class FlagRing {
+public:
+    static constexpr float kFramesPerTurn = 260;
+    static constexpr float kFramesPerFlag = kFramesPerTurn / 16;
+
+    explicit FlagRing(Script& script) : script_(script) {}
+
+    // With this language in front, or English if it is none.
+    void arrange(std::string_view code) const;
+    // Several turns may run at once, and add up.
+    void turn(float frames) const;
+    bool isTurning() const;
+    // Brings the nearest flag to the front, and returns its code.
+    std::string snap() const;
+    // The code of the flag that stands in front, or the empty text between two.
+    std::string front() const;
+
+private:
+    Script& script_;
+};
+
+}  // namespace pelvaro

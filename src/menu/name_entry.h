@@ -1,0 +1,20 @@
+#pragma once
+
+#include "progress/venue.h"
+
+namespace pelvaro {
+
+// Lets the player type a name. The profile follows the keyboard for as long as that is open.
+class NameEntry {
+public:
+    explicit NameEntry(Venue venue) : venue_(venue) {}
+
+    void open();
+    void follow();
+
+private:
+    Venue venue_;
+    bool isOpen_ = false;
+};
+
+}  // namespace pelvaro
