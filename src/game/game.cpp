@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "match/scripts.h"
+#include "menu/scripts.h"
 #include "progress/scripts.h"
 
 namespace pelvaro {
@@ -13,6 +14,7 @@ Game::Game(Host& host, std::uint64_t seed)
 
     registerProgressScripts(scripts_, state_->progress);
     registerServiceScripts(scripts_, state_->progress, state_->services);
+    registerMenuScripts(scripts_, state_->progress, state_->services.input, state_->menu);
     registerMatchScripts(scripts_, state_->progress, state_->services, state_->race);
     world_.loadScene("Intro");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/menu.h"
 #include "progress/progress.h"
 #include "services/services.h"
 #include "turns/race_state.h"
@@ -10,6 +11,7 @@ namespace pelvaro {
 struct GameState {
     Progress progress;
     Services services;
+    MenuHistory menu;
     RaceState race;
 };
 

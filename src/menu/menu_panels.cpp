@@ -10,7 +10,9 @@
 namespace pelvaro {
 namespace {
 
-ParticleSystem& shopButtonSparkle(const Venue& venue) { return venue.find("Inapp dugme")->child(0)->particles(); }
+ParticleSystem& shopButtonSparkle(const Venue& venue) {
+    return venue.find("Inapp dugme")->child(0)->particles();
+}
 
 void turnRankingPage(Menu& menu, float speed) {
     Animation& animation = menu.venue.animation("Meni profil");
@@ -49,7 +51,6 @@ void openShop(Menu& menu) {
         menu.modes.outLeaderboard = false;
         closeProfile(menu);
     }
-    showEnergyOrMax(menu.venue);
     menu.shop.bringIn();
     menu.modes.inAppAktivan = true;
     callActivity(menu.venue.world, "ClickedOnInApp");
@@ -62,8 +63,8 @@ void closeShop(Menu& menu) {
 bool panelsAdmit(const MenuModes& modes, std::string_view button) {
     if (modes.inAppAktivan) return CoinShop::ownsButton(button);
     if (!modes.profilAktivan) return true;
-    return button == "Dugme leaderboard" || button == "Leaderbord pozadina" || button == "Dugme back profil" ||
-           button == "Inapp dugme" || button == "PlayerName";
+    return button == "Dugme leaderboard" || button == "Leaderbord pozadina" ||
+           button == "Dugme back profil" || button == "Inapp dugme" || button == "PlayerName";
 }
 
 void AnimInApp(Menu& menu, std::string_view what) {

@@ -5,6 +5,7 @@
 #include "services/facebook_manager.h"
 #include "services/korvasin_cms.h"
 #include "services/offer_wall_sample.h"
+#include "services/privacy_policy_loader.h"
 #include "services/video_ad_on_exit.h"
 
 namespace pelvaro {
@@ -14,6 +15,7 @@ void registerServiceScripts(ScriptRegistry& scripts, Progress& progress, Service
     scripts.add<KorvasinCMS>("KorvasinCMS", services);
     scripts.add<FacebookManager>("FacebookManager", progress.player);
     scripts.add<OfferWallSample>("OfferWallSample");
+    scripts.add<PrivacyPolicyLoader>("PrivacyPolicyLoader");
     scripts.add<VideoAdOnExit>("VideoAdOnExit");
 }
 
