@@ -7,6 +7,7 @@
 #include "bake/interface/interface.h"
 #include "bake/pictures/pictures.h"
 #include "bake/questions/questions.h"
+#include "bake/route/route.h"
 #include "bake/sound/sound.h"
 
 namespace {
@@ -27,6 +28,7 @@ bake::Plan makePlan(bake::Folders folders) {
     bake::planDrawings(plan);
     bake::planLanguageBadges(plan);
     bake::planQuestions(plan);
+    bake::planRoute(plan);
     bake::planInterface(plan);
     bake::planFonts(plan);
     planScenes(plan);

@@ -1,0 +1,40 @@
+#include "bake/route/landscape.h"
+
+#include <cmath>
+
+namespace bake {
+namespace {
+
+constexpr double kDistrictDegrees = 30;
+
+}  // namespace
+
+Landscape::Landscape(Element definitions)
+    : template_(add(definitions, "template", {{"name", "landscape"}})) {}
+
+void Landscape::stand(const std::string& mesh, Vector up, double bearing, double scale) {
+    add(add(districtOf(up), "group", {{"turn", uprightAt(placeBelow(up))}}), "part",
+        {{"mesh", mesh},
+         {"at", spelled({0, kEarthRadius, 0})},
+         {"turn", spelled({0, bearing, 0})},
+         {"scale", spelled({scale})}});
+}
+
+void Landscape::pave(const std::array<Vector, 4>& corners, const std::string& color) {
+    const Element district = districtOf(corners[0]);
+    Element paving = district.find_child_by_attribute("triangles", "color", color.c_str());
+    if (paving.empty()) paving = add(district, "triangles", {{"color", color}});
+    std::string text = paving.text().get();
+    for (const int corner : {0, 1, 2, 0, 2, 3}) text += '\n' + spelled(corners.at(corner));
+    paving.text().set(text.c_str());
+}
+
+Element Landscape::districtOf(Vector point) {
+    const LonLat place = placeBelow(point);
+    const auto cell = [](double degrees) { return static_cast<int>(std::floor(degrees / kDistrictDegrees)); };
+    Element& district = districts_[{cell(place.lat), cell(place.lon)}];
+    if (district.empty()) district = add(add(template_, "object", {{"name", "district"}}), "model");
+    return district;
+}
+
+}  // namespace bake
