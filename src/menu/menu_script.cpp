@@ -53,6 +53,7 @@ void MenuScript::exposeMethods() {
     expose("BannerPlay", [this] { banner_.timeToPlayBanner(); });
 
     expose("LogedIn", [this] { LogedIn(menu_); });
+    expose("ShowNoConnection", [this] { openNoInternetPanel(menu_); });
     expose("AutoLogIn", [this] { AutoLogIn(menu_); });
     expose("CancelLogin", [this] { CancelLogin(menu_); });
     expose("FacebookLoginFunk2", [this] { start("FacebookLoginFunk2", FacebookLoginFunk2(menu_)); });

@@ -188,8 +188,13 @@ TEST_F(Screens, ThePrivacyPanelShowsItsDocumentAndHoldsTheTaps) {
     EXPECT_TRUE(modes().profilAktivan);
 }
 
-TEST_F(Screens, ALoginCompletesItsTile) {
+TEST_F(Screens, AFailedLoginCanBeTappedAwayAndAGoodOneCompletesItsTile) {
     openMenu();
+    send("ShowNoConnection");
+    EXPECT_TRUE(modes().aprvoeNoNet);
+    tap("Dugme profil");
+    EXPECT_FALSE(modes().aprvoeNoNet || modes().profilAktivan);
+
     send("LogedIn");
     EXPECT_EQ(text("Achievements12"), "en35");
     EXPECT_EQ(world().find("Achievements12")->renderer().material.name, "on");
