@@ -39,7 +39,7 @@ struct Itinerary {
 };
 
 // A shortcut's exit lies this many frames before the end of its clip.
-inline constexpr int kExitFrames = 3;
+inline constexpr int kExitFrames = 4;
 
 Vehicle vehicleOf(Element element);
 
