@@ -35,6 +35,17 @@ TEST_F(Shop, SellsWhatThePlayerCanPayForAndOtherwiseShowsTheCoinPage) {
     EXPECT_TRUE(shop.tapBack());
 }
 
+TEST_F(Shop, ItsButtonsShowWhatThePlayerOwns) {
+    const auto countOn = [&](std::string_view button) { return world().find(button)->textInChildren().text; };
+    player.coins = 50;
+    player.stops = 3;
+    player.shortcuts = 7;
+    shop.bringIn();
+    EXPECT_EQ(countOn("buy stop"), "3");
+    buy("buy shortcut");
+    EXPECT_EQ(countOn("buy shortcut"), "8");
+}
+
 TEST_F(Shop, EnergyIsFilledAsFarAsTheCoinsPay) {
     struct Case {
         int energy, coins, energyAfter, coinsAfter;

@@ -17,7 +17,7 @@ protected:
         resources.files["XMLs/NameList.xml"] = kNameList;
         load(object("Main Camera", "<script type='Controller'/>") + sharedObjects() + object("energyHolder") +
              object("TimerText", kText + clips({"tick"})) + object("Munjice+", kParticles) +
-             objects({"stopTekst", "2xTekst"}, kText));
+             objects({"stopTekst", "2xTekst", "BrojPrecica"}, kText));
         loadOrCreateProfile(player, preferences, world().random());
         setClock(10, 0);
     }
