@@ -22,7 +22,7 @@ std::optional<std::string> availability(const std::string& status) {
 
 // From "dd.MM.yyyy HH:mm:ss" to "MM/dd/yyyy HH:mm:ss".
 std::optional<std::string> readServerTime(const std::string& text) {
-    const auto fits = [](unsigned char given, char wanted) {
+    const auto fits = [](unsigned char given, unsigned char wanted) {
         return wanted == '9' ? std::isdigit(given) != 0 : given == wanted;
     };
     if (!std::ranges::equal(text, std::string_view("99.99.9999 99:99:99"), fits)) return std::nullopt;
