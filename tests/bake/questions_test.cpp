@@ -151,6 +151,7 @@ TEST(QuestionWording, EachFaultIsReported) {
         {"de", {"Was?", "Kuwait", {"Kuwait-Stadt"}}, "gives away"},
         {"de", {"Was?", "Italien", {"italienisch"}}, "gives away"},
         {"de", {"Was?", "Portugal", {"Portugiesisch"}}, "gives away"},
+        {"zh", {"哪个？", "孟加拉国", {"孟加拉语"}}, "gives away"},
         {"de", {"Which one?", "", {"Wien"}}, "English is left"},
         {"ru", {"Что?", "", {"Вена", "Rome"}}, "English is left"},
         {"de", {sixLines, "", {"Wien"}}, "too long for the card"},

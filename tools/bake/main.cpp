@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "bake/core/plan.h"
+#include "bake/credits/credits.h"
 #include "bake/drawings/drawings.h"
 #include "bake/fonts/fonts.h"
 #include "bake/globe/globe.h"
@@ -31,6 +32,7 @@ bake::Plan makePlan(bake::Folders folders) {
     bake::planRoute(plan);
     bake::planInterface(plan);
     bake::planFonts(plan);
+    bake::planCredits(plan);
     planScenes(plan);
     plan.addCopy(plan.folders.data() / "texts/privacy_policy.xml", "privacy_policy.xml");
     return plan;

@@ -9,8 +9,6 @@ void planFonts(Plan& plan) {
     plan.addCopy(system / "truetype/noto/NotoSansArabic-Bold.ttf", "fonts/arabic.ttf");
     // It is shipped whole, because a player may type any character into a name.
     plan.addCopy(system / "opentype/noto/NotoSansCJK-Bold.ttc", "fonts/east_asian.ttc");
-    plan.addCopy(plan.folders.data() / "credits/fonts.txt", "credits/fonts.txt");
-    plan.addCopy(nunito / "LICENSE_FONT", "fonts/licence.txt");
 }
 
 }  // namespace bake

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-// The game's three faces, as `fonts/`, and their credits.
+// The game's three faces, as `fonts/`.
 void planFonts(Plan& plan);
 
 }  // namespace bake

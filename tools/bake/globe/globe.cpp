@@ -17,7 +17,6 @@ void planGlobe(Plan& plan) {
     plan.add({"globe/land.png", {folders.code("globe"), tables}, [=](Output& output) {
                   output.write("globe/land.png", encodePng(paintLandCover(tables)));
               }});
-    plan.addCopy(folders.data() / "credits/globe.txt", "credits/globe.txt");
 }
 
 }  // namespace bake

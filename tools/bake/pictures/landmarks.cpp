@@ -59,18 +59,6 @@ Canvas framePhotograph(const Canvas& photograph, double crop) {
     return card;
 }
 
-std::string creditPhotographs(const std::vector<Landmark>& landmarks, const Album& album) {
-    std::ostringstream text;
-    for (const Landmark& landmark : landmarks) {
-        if (landmark.photograph.empty()) continue;
-        const Credit credit = album.credit(landmark.photograph);
-        text << '\n'
-             << landmark.name << ".jpg: " << credit.author << ", " << credit.licence << "\n  "
-             << credit.source << '\n';
-    }
-    return text.str();
-}
-
 Icons readIcons(const Path& packages) {
     const auto file = nlohmann::json::parse(readFile(packages / "@iconify-json/noto/icons.json"));
     Icons icons;

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "bake/pictures/album.h"
+#include "bake/core/files.h"
+#include "bake/raster/canvas.h"
 
 namespace bake {
 
@@ -17,7 +18,6 @@ struct Landmark {
 std::vector<Landmark> readLandmarks(const Path& table);
 
 Canvas framePhotograph(const Canvas& photograph, double crop);
-std::string creditPhotographs(const std::vector<Landmark>& landmarks, const Album& album);
 
 // The Noto emoji as SVG symbols, by ids such as "noto.camel".
 using Icons = std::map<std::string, std::string>;

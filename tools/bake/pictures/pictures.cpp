@@ -3,6 +3,7 @@
 #include <future>
 
 #include "bake/geo/members.h"
+#include "bake/pictures/album.h"
 #include "bake/pictures/flags.h"
 #include "bake/pictures/landmarks.h"
 #include "bake/pictures/territory_map.h"
@@ -57,10 +58,6 @@ void planLandmarks(Plan& plan) {
             });
         }
     }
-
-    const Path sources = folders.data() / "credits/pictures.txt";
-    addJob(plan, "credits/pictures.txt", {table, sources},
-           [=] { return readFile(sources) + creditPhotographs(landmarks, album.get()); });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-// Bakes the pictures of the questions (_flag/, _teritory/, _landmark/) and credits/pictures.txt.
+// Bakes the pictures of the questions (_flag/, _teritory/, _landmark/).
 void planPictures(Plan& plan);
 
 }  // namespace bake

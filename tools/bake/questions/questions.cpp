@@ -80,12 +80,6 @@ void planQuestions(Plan& plan) {
          {factTable(folders, "countries").parent_path(), landmarkTable(folders), translationFolder(folders),
           folders.lockFile(), folders.code("questions"), folders.code("text"), folders.code("geo")},
          [=](Output& output) { bakeQuestions(output, folders); }});
-
-    const Path credit = folders.data() / "credits/questions.txt";
-    plan.add({"question credits", {credit, folders.lockFile()}, [=](Output& output) {
-                  output.write("credits/questions.txt",
-                               readFile(credit) + readFile(folders.packages / "cldr-core/LICENSE"));
-              }});
 }
 
 }  // namespace bake

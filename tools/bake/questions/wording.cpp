@@ -16,8 +16,9 @@ constexpr std::string_view kSubjectMark = "{}";
 constexpr Room kAnswerRoom{26, 2};
 constexpr std::size_t kCardLines = 5;
 
-// Names that begin with this many equal letters give each other away, as Germany and German do.
-constexpr std::ptrdiff_t kTellingLetters = 5;
+// Names that begin with this many equal letters give each other away, as Germany and German do. A Chinese
+// character says as much as a syllable.
+std::ptrdiff_t tellingLetters(const Language& language) { return language.code == "zh" ? 2 : 5; }
 
 Room cardRoom(const Language& language) {
     if (breaksAnywhere(language)) return {12, kCardLines};
@@ -46,12 +47,12 @@ std::string withoutLoneMark(const std::string& text, const Language& language) {
     return wrappedLines(shorter, width, language) < wrappedLines(text, width, language) ? shorter : text;
 }
 
-bool givesAway(const std::string& subject, const std::string& answer) {
+bool givesAway(const std::string& subject, const std::string& answer, const Language& language) {
     if (subject.empty()) return false;
     const std::u32string one = folded(subject);
     const std::u32string other = folded(answer);
     if (one.find(other) != std::u32string::npos || other.find(one) != std::u32string::npos) return true;
-    return std::ranges::mismatch(one, other).in1 - one.begin() >= kTellingLetters;
+    return std::ranges::mismatch(one, other).in1 - one.begin() >= tellingLetters(language);
 }
 
 bool hasLatinLetters(const std::string& text) {
@@ -98,7 +99,7 @@ std::vector<std::string> faultsOfWording(const Wording& wording, const Language&
     std::vector<std::string> faults;
     const std::set<std::string> distinct(wording.answers.begin(), wording.answers.end());
     if (distinct.size() != wording.answers.size()) faults.emplace_back("two answers read the same");
-    if (givesAway(wording.subject, wording.answers.front())) {
+    if (givesAway(wording.subject, wording.answers.front(), language)) {
         faults.push_back(wording.subject + " gives away " + wording.answers.front());
     }
     if (hasEnglishLeft(wording, language, english)) faults.emplace_back("English is left in it");

@@ -27,10 +27,14 @@ std::uint32_t hashOf(std::string_view text) {
     return hash ^ (hash >> 13);
 }
 
-double degreesBetween(const Country& one, const Country& other) {
-    const MapPoint there = Azimuthal(one.middle)(other.middle);
-    return std::hypot(there.x, there.y) +
-           (one.cldr.continent == other.cldr.continent ? 0 : kOtherContinentDegrees);
+// Neighbours do not count as a continent apart: Russia is in Europe, but China is next door.
+double degreesBetween(const std::string& here, const std::string& there, const World& world) {
+    const Country& one = world.countries.at(here);
+    const Country& other = world.countries.at(there);
+    const bool apart =
+        one.cldr.continent != other.cldr.continent && !world.arguable.has("borders", here, there);
+    const MapPoint offset = Azimuthal(one.middle)(other.middle);
+    return std::hypot(offset.x, offset.y) + (apart ? kOtherContinentDegrees : 0);
 }
 
 // In whole degrees, so that the last bits of a sine do not decide between two candidates.
@@ -38,7 +42,7 @@ double degreesBetween(const Thing& one, const Thing& other, const World& world) 
     double nearest = kFarthestDegrees;
     for (const std::string& here : one.countries) {
         for (const std::string& there : other.countries) {
-            nearest = std::min(nearest, degreesBetween(world.countries.at(here), world.countries.at(there)));
+            nearest = std::min(nearest, degreesBetween(here, there, world));
         }
     }
     return std::round(nearest);

@@ -16,11 +16,11 @@ void planSound(Plan& plan) {
                   [=](Output& output) {
                       Orchestra orchestra(soundFont);
                       for (const Score& score : readScores(readTable(file))) {
-                          output.write("sounds/" + score.name + ".ogg", encodeVorbis(mixDown(score, orchestra)));
+                          output.write("sounds/" + score.name + ".ogg",
+                                       encodeVorbis(mixDown(score, orchestra)));
                       }
                   }});
     }
-    plan.addCopy(folder / "credits.txt", "credits/sound.txt");
 }
 
 }  // namespace bake

@@ -1,0 +1,55 @@
+#include "bake/credits/credits.h"
+
+#include <sstream>
+
+#include "bake/pictures/album.h"
+#include "bake/pictures/landmarks.h"
+
+namespace bake {
+namespace {
+
+std::string heading(const std::string& title) {
+    return "\n\n" + title + '\n' + std::string(title.size(), '=') + '\n';
+}
+
+std::string creditPhotographs(const std::vector<Landmark>& landmarks) {
+    const Album album;
+    std::ostringstream text;
+    for (const Landmark& landmark : landmarks) {
+        if (landmark.photograph.empty()) continue;
+        const Credit credit = album.credit(landmark.photograph);
+        text << "\n_landmark/" << landmark.name << ".jpg: " << credit.author << ", " << credit.licence
+             << "\n  " << credit.source << '\n';
+    }
+    return text.str();
+}
+
+std::string licenceTexts(const Folders& folders) {
+    const std::pair<const char*, Path> licences[] = {
+        {"MIT licence", folders.data() / "credits/mit.txt"},
+        {"BSD 3-Clause licence", folders.data() / "credits/bsd_3_clause.txt"},
+        {"Unicode licence", folders.packages / "cldr-core/LICENSE"},
+        {"SIL Open Font License", folders.packages / "@expo-google-fonts/nunito/LICENSE_FONT"},
+        {"Apache License", "/usr/share/common-licenses/Apache-2.0"},
+    };
+    std::string text;
+    for (const auto& [title, file] : licences) text += heading(title) + '\n' + readFile(file);
+    return text;
+}
+
+}  // namespace
+
+void planCredits(Plan& plan) {
+    const Folders folders = plan.folders;
+    const Path landmarks = folders.data() / "facts/landmarks.tsv";
+    plan.add({"credits",
+              {folders.data() / "credits", landmarks, folders.lockFile(), folders.code("credits"),
+               folders.code("pictures")},
+              [=](Output& output) {
+                  output.write("CREDITS.txt",
+                               readFile(folders.data() / "credits/sources.txt") + heading("Photographs") +
+                                   creditPhotographs(readLandmarks(landmarks)) + licenceTexts(folders));
+              }});
+}
+
+}  // namespace bake
