@@ -5,6 +5,7 @@
 
 #include "support/folders.h"
 #include "support/test_world.h"
+#include "turns/return_flight.h"
 #include "turns/route.h"
 
 namespace pelvaro {
@@ -29,6 +30,7 @@ public:
     Witness(Object& object, const ScriptSettings& settings, Logbook& logbook)
         : Script(object), logbook_(logbook) {
         for (const char* key : {"auto", "voz", "brod", "avion", "follow", "zoomToWhere"}) settings.text(key);
+        expose("LoadMenuFunction3", [] {});
     }
 
     void onTriggerContact(Object& trigger) override {
@@ -61,6 +63,7 @@ protected:
         for (const char* type : {"LoadMenu", "AuticScript", "KolcaScript", "CameraScript", "FollowScript"}) {
             game.scripts.add<Witness>(type, logbook);
         }
+        game.scripts.add<ReturnFlight>("ReturnFlight");
         game.load("<use template='planet'/><use template='board'/>");
     }
 
@@ -95,12 +98,13 @@ protected:
         return std::exchange(logbook.meetings[carrier(player)], {});
     }
 
-    void expectSameView() {
-        const Camera& planets = game.world().find("Intro")->child("Camera")->camera();
-        const Camera& matchs = game.world().find("par1")->child(0)->child(0)->camera();
+    void expectSameView(float pixels = 1) {
+        const Camera& fromPlanet = game.world().find("Intro")->child("Camera")->camera();
+        const Camera& fromRig = game.world().find("par1")->child(0)->child(0)->camera();
         for (const Vec3 point : {Vec3(0), Vec3(0, 10, 0), Vec3(-10, 0, 0)}) {
             EXPECT_LT(
-                glm::distance(planets.worldToScreen(point).value(), matchs.worldToScreen(point).value()), 1);
+                glm::distance(fromPlanet.worldToScreen(point).value(), fromRig.worldToScreen(point).value()),
+                pixels);
         }
     }
 
@@ -166,6 +170,13 @@ TEST_F(BoardScene, ThePlanetHandsTheViewToTheMatchAndTakesItBackWithoutACut) {
     game.world().find("par1")->lookAt(game.world().find("Kraj")->position());
     pose("Intro", "Vraca se u meni", 0);
     expectSameView();
+
+    // A match that is given up in the Pacific. One frame of the flight has passed, which shows as a few
+    // pixels.
+    game.world().find("par1")->lookAt(placeAt(kMainRoute, 0.3F));
+    game.world().find("Intro")->animation().play("Vraca se u meni");
+    game.step();
+    expectSameView(5);
 }
 
 }  // namespace

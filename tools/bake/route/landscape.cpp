@@ -1,11 +1,25 @@
 #include "bake/route/landscape.h"
 
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 namespace bake {
 namespace {
 
 constexpr double kDistrictDegrees = 30;
+constexpr double kLean = 0.4;  // to the north, for each unit of height
+
+// Things lean away from the match's camera, or those near it would show nothing but their tops. To keep their
+// feet on the ground they are sheared, which is a turn, a stretch and another turn.
+Element addLeaningGroup(Element parent) {
+    const double stretch = (std::hypot(kLean, 2) + kLean) / 2;
+    const double turn = glm::degrees(std::atan(stretch));
+    const Element stretched = add(parent, "group",
+                                  {{"at", spelled({0, kEarthRadius, 0})},
+                                   {"turn", spelled({turn, 0, 0})},
+                                   {"scale", spelled({1, stretch, 1 / stretch})}});
+    return add(stretched, "group", {{"turn", spelled({turn - 90, 0, 0})}});
+}
 
 }  // namespace
 
@@ -13,11 +27,9 @@ Landscape::Landscape(Element definitions)
     : template_(add(definitions, "template", {{"name", "landscape"}})) {}
 
 void Landscape::stand(const std::string& mesh, Vector up, double bearing, double scale) {
-    add(add(districtOf(up), "group", {{"turn", uprightAt(placeBelow(up))}}), "part",
-        {{"mesh", mesh},
-         {"at", spelled({0, kEarthRadius, 0})},
-         {"turn", spelled({0, bearing, 0})},
-         {"scale", spelled({scale})}});
+    const Element upright = add(districtOf(up), "group", {{"turn", uprightAt(placeBelow(up))}});
+    add(addLeaningGroup(upright), "part",
+        {{"mesh", mesh}, {"turn", spelled({0, bearing, 0})}, {"scale", spelled({scale})}});
 }
 
 void Landscape::pave(const std::array<Vector, 4>& corners, const std::string& color) {

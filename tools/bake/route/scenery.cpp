@@ -11,22 +11,31 @@ namespace {
 constexpr double kHalfRibbon = 0.56;
 constexpr double kSightRoom = 0.36;  // the radius that scattered things leave free around a sight
 constexpr double kSignAside = 0.95;
+constexpr double kSignBefore = 0.45;
 constexpr int kSignLooksAhead = 30;  // frames
 constexpr int kTriesForEach = 30;
+constexpr std::array<LonLat, 5> kOffing{{{0, 0}, {-3, 0}, {3, 0}, {0, -3}, {0, 3}}};
 
 class Planter {
 public:
     Planter(const Itinerary& itinerary, const Land& land, Landscape& landscape)
         : itinerary_(itinerary), land_(land), landscape_(landscape) {}
 
-    // It stands across the main route from the shortcut, and points along that.
+    // It stands a little before the junction, on the shortcut's side, and points along that.
     void signpost(const Way& shortcut) {
         const Station& junction = itinerary_.main.course.at(shortcut.junction);
         const Vector way = shortcut.course.at(kSignLooksAhead).up - junction.up;
         const double side = glm::dot(way, glm::cross(junction.up, junction.forward));
-        const Vector up = glm::normalize(junction.point(0, std::copysign(kSignAside, -side)));
+        const Station beside = itinerary_.main.course.atDistance(junction.distance - kSignBefore);
+        const Vector up = glm::normalize(beside.point(0, std::copysign(kSignAside, side)));
         put("signpost", up, 0, 1, kSightRoom);
         landscape_.stand("signpost arrow", up, bearingOf(junction.up, way), 1);
+    }
+
+    void gateways(const Course& course) {
+        for (const int frame : course.changes()) {
+            put("gateway", course.at(frame).up, course.at(frame).bearing(), 1, 2 * kSightRoom);
+        }
     }
 
     // What spans the ribbon turns with it; what stands beside it faces the camera in the south.
@@ -53,6 +62,8 @@ public:
         const Vector to = placeOf(element, "to");
         const double spread = glm::radians(numberOf(element, "spread"));
         const double size = numberOf(element, "size");
+        const bool atSea = element.attribute("atSea").as_bool();
+        const double turn = element.attribute("turn").as_double(180);
         const std::string seed = textOf(element, "from");
         std::seed_seq seeds(seed.begin(), seed.end());
         std::mt19937 random(seeds);
@@ -65,8 +76,8 @@ public:
             const Vector middle = glm::normalize(glm::mix(from, to, draw(0, 1)));
             const Vector up = glm::normalize(middle + spread * Vector{draw(-1, 1), draw(-1, 1), draw(-1, 1)});
             const double scale = size * draw(0.8, 1.2);
-            if (!hasRoom(up, scale * 0.4)) continue;
-            put(textOf(element, "mesh"), up, draw(0, 360), scale, scale * 0.3);
+            if (!hasRoom(up, scale * 0.4) || !hasGround(up, atSea)) continue;
+            put(textOf(element, "mesh"), up, draw(-turn, turn), scale, scale * 0.3);
             --left;
         }
     }
@@ -90,8 +101,16 @@ private:
             return groundDistance(plot.up, up) < plot.radius + radius;
         };
         const auto isOnWay = [&](const Way* way) { return frameNear(way->course, up, radius).has_value(); };
-        return std::ranges::none_of(plots_, isOnPlot) && std::ranges::none_of(itinerary_.ways(), isOnWay) &&
-               land_.isBelow(up);
+        return std::ranges::none_of(plots_, isOnPlot) && std::ranges::none_of(itinerary_.ways(), isOnWay);
+    }
+
+    // What floats keeps well away from the shore.
+    bool hasGround(Vector up, bool atSea) const {
+        if (!atSea) return land_.isBelow(up);
+        const LonLat place = placeBelow(up);
+        return std::ranges::none_of(kOffing, [&](LonLat off) {
+            return land_.isBelow(upAt({place.lon + off.lon, place.lat + off.lat}));
+        });
     }
 
     void put(const std::string& mesh, Vector up, double bearing, double scale, double radius) {
@@ -110,6 +129,7 @@ private:
 void plantScenery(const Itinerary& itinerary, Element scenery, const Land& land, Landscape& landscape) {
     Planter planter(itinerary, land, landscape);
     for (const Way& shortcut : itinerary.shortcuts) planter.signpost(shortcut);
+    for (const Way* way : itinerary.ways()) planter.gateways(way->course);
     for (const Fixture& fixture : itinerary.fixtures) planter.fixture(fixture);
     for (const Element element : scenery.children("sight")) planter.sight(element);
     for (const Element element : scenery.children("scatter")) planter.scatter(element);
