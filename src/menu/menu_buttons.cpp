@@ -41,8 +41,16 @@ void changeScreen(const Venue& venue, const ScreenChange& change) {
 }
 
 void showAchievements(Menu& menu, bool shown) {
+    const Venue& venue = menu.venue;
+    Object& camera = venue.controller.object();
+    const float draggedTo = camera.position().x;
     menu.modes.NotClickable = shown;
-    changeScreen(menu.venue, shown ? kToAchievements : kFromAchievements);
+    changeScreen(venue, shown ? kToAchievements : kFromAchievements);
+
+    // The way back begins where the way there ended. The gallery goes along, so that nothing is seen to jump.
+    camera.animation().sample();
+    Object& gallery = *venue.find("gallery");
+    gallery.setLocalPosition(gallery.rest.position + Vec3(shown ? 0 : camera.position().x - draggedTo, 0, 0));
 }
 
 // Opens a page only if it answers.

@@ -62,6 +62,7 @@ void RoadToMatch::ensureEnergy() const {
 void RoadToMatch::zoomIn() const {
     venue_.animation("Intro").play("ZoomPlanet");
     venue_.animation("Meni logo").play("Logo nestaje");
+    venue_.animation("menu interface").play("leave");
     venue_.find("Notice")->particles().stop();
     // The record player's notes, and the toy vehicles on the planet with their shadows.
     for (const char* prop : {"Notice", "Intro/Avionce", "Brodic", "Kolca", "Kolca2", "Intro/Kolca/Senka kola",
