@@ -45,8 +45,12 @@ PrivacyPolicyLoader::PrivacyPolicyLoader(Object& object, const ScriptSettings& s
     expose("EnablePanel", [this] {
         world().log().info("sad");
         showPanel(true);
+        ease(true);
     });
-    expose("DisablePanel", [this] { showPanel(false); });
+    expose("DisablePanel", [this] {
+        showPanel(false);
+        ease(false);
+    });
     expose("GoToSitePrivacyPolicy", [this] { GoToSitePrivacyPolicy(); });
 }
 
@@ -68,6 +72,13 @@ void PrivacyPolicyLoader::showPanel(bool shown) {
     group->setBlocksRaycasts(shown);
     group->interactable = shown;
     world().find("Main Camera")->sendMessage("setMenuClickable", shown ? 0 : 1, Receiver::Required);
+}
+
+// A panel that has a clip comes and goes by it.
+void PrivacyPolicyLoader::ease(bool in) const {
+    if (auto* animation = privacyPanel_->tryGet<Animation>()) {
+        in ? animation->playForwards("open") : animation->playBackwards("open");
+    }
 }
 
 void PrivacyPolicyLoader::GoToSitePrivacyPolicy() {

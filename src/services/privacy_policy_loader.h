@@ -18,6 +18,7 @@ public:
 
 private:
     void showPanel(bool shown);
+    void ease(bool in) const;
     void GoToSitePrivacyPolicy();
     Sequence LoadPrivacy();
 

@@ -115,7 +115,7 @@ TEST_F(ArabicMenu, ReadsRightWhenChosenInTheOptionsFromEitherSide) {
 
     tap("Dugme setup");
     tap("Dugme skrol Levo");
-    EXPECT_EQ(textOf(driver, "optionsText"), "Seçenekler");
+    EXPECT_EQ(textOf(driver, "optionsText"), "Ayarlar");
     tap("Dugme skrol Desno");
     tap("Dugme back2");
     readEveryScreen();

@@ -79,6 +79,14 @@ TEST_F(MenuPlay, EveryScreenOpensAndCloses) {
     leaveMenuForMatch(driver);
 }
 
+// A panel opened on the way would stand on another screen, and keep all taps to itself.
+TEST_F(MenuPlay, NothingOpensWhileTheViewSlidesAway) {
+    launchToMenu(driver);
+    driver.tap("Dugme setup");
+    driver.step(5);
+    EXPECT_FALSE(driver.canTap("Dugme profil"));
+}
+
 TEST_F(MenuPlay, EveryAchievementCanBeDraggedIntoReach) {
     launchToMenu(driver);
     tap("Dugme achievments");
@@ -186,9 +194,10 @@ TEST_F(MenuPlay, AHouseBannerComesOutAndIsSentAway) {
     // The download takes real time, of which frames take next to none.
     ASSERT_TRUE(driver.stepUntil([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return driver.canTap("BANER");
+        return driver.world().find("BANER")->renderer().material.picture != nullptr;
     }));
     waitSeconds(driver, 1.5);
+    EXPECT_TRUE(driver.canTap("BANER"));
     tap("No3");
     EXPECT_TRUE(isAtMainView());
 }
@@ -210,8 +219,7 @@ TEST(MenuRestart, FindsProfileLanguageEnergyAndGiftRight) {
         tapAndSettle(driver, "PlayerName");
         driver.type("Marguerite");
         driver.step();
-        tapAndSettle(driver, "Dugme back profil");  // accepts the name
-        if (driver.canTap("Dugme back profil")) tapAndSettle(driver, "Dugme back profil");
+        tapAndSettle(driver, "Dugme back profil");
         for (const char* button : {"Inapp dugme", "buy stop", "Dugme back inapp", "Dugme setup", "Dugme skrol Desno",
                                    "Dugme skrol Desno", "Dugme muzika"}) {
             tapAndSettle(driver, button);
