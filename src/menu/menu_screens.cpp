@@ -12,7 +12,9 @@ namespace pelvaro {
 void MenuScreens::run(MenuPointer& pointer) {
     const MenuModes& modes = menu_.modes;
     Object& planet = *menu_.venue.find("Intro");
-    if (modes.loading || planet.animation().isPlaying("Intro")) return;
+    // Another screen's clip would break off the flight that brings the planet here.
+    const Animation& flights = planet.animation();
+    if (modes.loading || flights.isPlaying("Intro") || flights.isPlaying("Vraca se u meni")) return;
     if (!modes.loadingDontMove) spinPlanet(planet);
     nameEntry_.follow();
 

@@ -99,7 +99,8 @@ std::string menuScene() {
            object("Claimholder", "<collider size='1 1' enabled='false'/>" + clips({"claim"})) +
            object("Gameplay pticica", kButton + clips({"Pticica skok"})) +
            object("Meni gramfon", clips({"Gramofon muzika", "Gramofon zvuk"})) +
-           object("Meni logo", clips({"Logo nestaje"})) +
+           object("Meni logo", clips({"Logo nestaje"})) + object("menu interface", clips({"leave"})) +
+           object("gallery") +
            object("Karakter telo", clips({"Karakter idle 1", "Dolaze kolica", "Karakter achievements ide"}));
 }
 
