@@ -58,6 +58,9 @@ void EndPlay(Match& match) {
 void leaveMatchAfter(Match& match, double delay) {
     match.modes.loading = true;
     match.controller.stopAllSequences();
+    constexpr double kFadeSeconds = 0.35;
+    match.controller.callAfter(delay - kFadeSeconds, "fade",
+                               [&match] { match.animation("interface").play("leave"); });
     match.controller.callAfter(delay, "EndPlay", [&match] { EndPlay(match); });
     match.camera().LookAtEnd();
 }

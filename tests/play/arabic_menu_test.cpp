@@ -48,7 +48,8 @@ protected:
         Language arabic;
         arabic.choose("_ar");
         std::set<std::u32string> entries;
-        for (const std::string& entry : retunrMenuTexts(driver.world(), arabic)) entries.insert(arabicLetters(entry));
+        for (const std::string& entry : retunrMenuTexts(driver.world(), arabic))
+            entries.insert(arabicLetters(entry));
         for (const SeenText& seen : driver.texts()) {
             const std::u32string letters = asRead(seen.text);
             if (letters.empty()) continue;
@@ -79,9 +80,9 @@ protected:
         readScreen();
         tap("Dugme back2");
         readRatePrompt();
-        EXPECT_THAT(read, IsSupersetOf({"removeText", "en2", "levelText22", "login2", "InvertoryText", "LevelText",
-                                        "gamesText", "questionsText", "goal", "optionsText", "language", "login",
-                                        "moreText", "rateText"}));
+        EXPECT_THAT(read, IsSupersetOf({"removeText", "en2", "levelText22", "login2", "InvertoryText",
+                                        "LevelText", "gamesText", "questionsText", "goal", "optionsText",
+                                        "language", "login", "moreText", "rateText"}));
     }
 
     void readRatePrompt() {
@@ -97,12 +98,18 @@ protected:
     std::set<std::string> read;
 };
 
-TEST_F(ArabicMenu, ReadsRightWhenChosenOnTheRing) {
+TEST_F(ArabicMenu, ReadsRightWhenChosenOnTheRingAndAfterAMatch) {
     tap("Dugme skrolDesno", 6);
     EXPECT_EQ(asRead(textOf(driver, "language name")), U"\uFE8D\uFEDF\uFECC\uFEAE\uFE91\uFEF4\uFE94");
     launchToMenu(driver);
     readEveryScreen();
-    // Again, now that the game has been to the background.
+
+    leaveMenuForMatch(driver);
+    giveUpMatch(driver);
+    waitSeconds(driver, 3);
+    // The hint comes by itself only on the first visit.
+    driver.send("Main Camera", "AutoLogIn");
+    waitSeconds(driver, 1);
     readEveryScreen();
 }
 

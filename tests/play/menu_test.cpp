@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/language.h"
 #include "platform/runtime.h"
 #include "steps.h"
 #include "support/folders.h"
@@ -87,6 +88,33 @@ TEST_F(MenuPlay, NothingOpensWhileTheViewSlidesAway) {
     EXPECT_FALSE(driver.canTap("Dugme profil"));
 }
 
+TEST_F(MenuPlay, AnEarlyTapDoesNotBreakOffThePlanetsReturn) {
+    launchToMenu(driver);
+    const ObjectRef camera = driver.world().find("Intro/Camera");
+    const Vec3 menuView = camera->localPosition();
+    leaveMenuForMatch(driver);
+    giveUpMatch(driver);
+    waitSeconds(driver, 1);
+    driver.tap("Dugme setup");
+    waitSeconds(driver, 3);
+    EXPECT_LT(glm::distance(camera->localPosition(), menuView), 0.01);
+    EXPECT_TRUE(isAtMainView());
+}
+
+TEST_F(MenuPlay, NoTextShrinksBeyondReadingInAnyLanguage) {
+    constexpr float kSmallestEm = 0.26F;
+    launchToMenu(driver);
+    tap("Dugme setup");
+    for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
+        driver.tap("Dugme skrol Desno");
+        for (TextMesh* text : driver.world().all<TextMesh>()) {
+            if (text->text.empty()) continue;
+            EXPECT_GE(text->layout().em, kSmallestEm)
+                << text->object().name() << " in " << driver.preferences().getString("IzabraniJezik");
+        }
+    }
+}
+
 TEST_F(MenuPlay, EveryAchievementCanBeDraggedIntoReach) {
     launchToMenu(driver);
     tap("Dugme achievments");
@@ -102,7 +130,8 @@ TEST_F(MenuPlay, EveryAchievementCanBeDraggedIntoReach) {
 
     // The way back starts from what is on the screen.
     const auto lastTileInView = [&] {
-        return driver.world().find("Achievements15")->position().x - driver.world().mainCamera()->position().x;
+        return driver.world().find("Achievements15")->position().x -
+               driver.world().mainCamera()->position().x;
     };
     const float before = lastTileInView();
     driver.tap("Dugme back");
@@ -127,13 +156,16 @@ TEST_F(MenuPlay, ThePrivacyTextScrollsToItsEnd) {
 
 TEST_F(MenuPlay, ThePacksAndTheShopDeliver) {
     launchToMenu(driver);
-    for (const char* pack : {"Inapp paket veci", "Inapp paket manji", "Inapp paket manji2", "Inapp Energija2"}) tap(pack);
+    for (const char* pack :
+         {"Inapp paket veci", "Inapp paket manji", "Inapp paket manji2", "Inapp Energija2"})
+        tap(pack);
     EXPECT_EQ(stored("shortcuts"), 17);
     EXPECT_EQ(stored("unlimitedEnergy"), 1);
     EXPECT_FALSE(driver.canTap("Inapp Energija2"));
 
     tap("Inapp dugme");
-    for (const char* item : {"buy ?", "buy stop", "buy slow", "buy token", "buy turbo", "buy shortcut"}) tap(item);
+    for (const char* item : {"buy ?", "buy stop", "buy slow", "buy token", "buy turbo", "buy shortcut"})
+        tap(item);
     EXPECT_EQ(textOf(driver, "coinsText2"), "810");
     tap("Dugme back inapp");
     EXPECT_EQ(textOf(driver, "coinsText"), "810");
@@ -189,7 +221,8 @@ TEST_F(MenuPlay, AHouseBannerComesOutAndIsSentAway) {
     picture << std::ifstream(bakedAssets() / "ui/title/logo.png", std::ios::binary).rdbuf();
     const LoopbackServer server({{"/banner", picture.str()}});
     launchToMenu(driver);
-    driver.send("Main Camera", "ShowAd", server.link("/game") + "#!orvinkralj!##!orvinkralj!#" + server.link("/banner"));
+    driver.send("Main Camera", "ShowAd",
+                server.link("/game") + "#!orvinkralj!##!orvinkralj!#" + server.link("/banner"));
     driver.step(2);
     // The download takes real time, of which frames take next to none.
     ASSERT_TRUE(driver.stepUntil([&] {
@@ -220,8 +253,8 @@ TEST(MenuRestart, FindsProfileLanguageEnergyAndGiftRight) {
         driver.type("Marguerite");
         driver.step();
         tapAndSettle(driver, "Dugme back profil");
-        for (const char* button : {"Inapp dugme", "buy stop", "Dugme back inapp", "Dugme setup", "Dugme skrol Desno",
-                                   "Dugme skrol Desno", "Dugme muzika"}) {
+        for (const char* button : {"Inapp dugme", "buy stop", "Dugme back inapp", "Dugme setup",
+                                   "Dugme skrol Desno", "Dugme skrol Desno", "Dugme muzika"}) {
             tapAndSettle(driver, button);
         }
         EXPECT_EQ(textOf(driver, "optionsText"), "Optionen");

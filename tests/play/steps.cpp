@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "match/race_report.h"
 #include "platform/runtime.h"
 
 namespace pelvaro {
@@ -11,7 +12,9 @@ constexpr std::string_view kPlayButton = "Dugme veliko play";
 
 }  // namespace
 
-void waitSeconds(Driver& driver, double seconds) { driver.step(static_cast<int>(seconds * kFramesPerSecond)); }
+void waitSeconds(Driver& driver, double seconds) {
+    driver.step(static_cast<int>(seconds * kFramesPerSecond));
+}
 
 void waitForScene(Driver& driver, std::string_view scene) {
     if (!driver.stepUntil([&] { return driver.scene() == scene; })) {
@@ -47,13 +50,24 @@ void launchToMenu(Driver& driver) {
     waitForScene(driver, "Menu");
     // The menu takes taps once the planet has arrived.
     Animation& planet = driver.world().find("Intro")->animation();
-    if (!driver.stepUntil([&] { return !planet.isPlaying("Intro"); })) throw std::runtime_error("the planet flies on");
+    if (!driver.stepUntil([&] { return !planet.isPlaying("Intro"); }))
+        throw std::runtime_error("the planet flies on");
     waitSeconds(driver, 1);
 }
 
 void leaveMenuForMatch(Driver& driver) {
     driver.tapWhenReady(kPlayButton);
     waitForScene(driver, "Play");
+}
+
+void giveUpMatch(Driver& driver) {
+    if (!driver.stepUntil([&] { return reportRace(driver.world())->open; }))
+        throw std::runtime_error("no question came");
+    driver.tapWhenReady("Slot" + std::to_string(reportRace(driver.world())->correct + 1) + "/odgovor");
+    tapAndSettle(driver, "Dugme profil2");
+    tapAndSettle(driver, "Dugme main");
+    driver.tapWhenReady("Yes");
+    waitForScene(driver, "Menu");
 }
 
 }  // namespace pelvaro

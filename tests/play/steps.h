@@ -22,5 +22,8 @@ std::string textOf(Driver& driver, std::string_view name);
 void launchToMenu(Driver& driver);
 // From the menu's main view into the scene of the match.
 void leaveMenuForMatch(Driver& driver);
+// Answers the match's first question, and gives up at the pause that follows. The planet is then on its way
+// back.
+void giveUpMatch(Driver& driver);
 
 }  // namespace pelvaro
