@@ -86,13 +86,14 @@ constexpr auto kCommands = std::to_array<Command>({
     {"step N", step},
     {"tap NAME", [](Call& call) { call.driver.tap(call.words.text(0)); }},
     {"tap X Y", [](Call& call) { call.driver.tap(call.words.point()); }},
-    {"press X Y", [](Call& call) { call.driver.controls().press(call.words.point()); }},
-    {"move X Y", [](Call& call) { call.driver.controls().move(call.words.point()); }},
-    {"release", [](Call& call) { call.driver.controls().release(); }},
+    {"press X Y", [](Call& call) { call.driver.press(call.words.point()); }},
+    {"move X Y", [](Call& call) { call.driver.move(call.words.point()); }},
+    {"release", [](Call& call) { call.driver.release(); }},
     {"back", [](Call& call) { call.driver.back(); }},
     {"type TEXT", [](Call& call) { call.driver.type(call.words.text(0)); }},
     {"background", [](Call& call) { call.driver.setInBackground(true); }},
     {"foreground", [](Call& call) { call.driver.setInBackground(false); }},
+    {"restart", [](Call& call) { call.driver.restart(); }},
     {"send OBJECT METHOD", send},
     {"send OBJECT METHOD TEXT", send},
     {"clock D/M/Y/H/M", [](Call& call) { call.driver.setClock(call.words.text(0)); }},
@@ -123,7 +124,9 @@ const Command& commandFor(const Words& given) {
     throw std::runtime_error(usages.empty() ? "there is no command " + inQuotes(given.command()) : usages);
 }
 
-bool preparesLaunch(const std::string& command) { return command == "set" || command == "clock" || command == "net"; }
+bool preparesLaunch(const std::string& command) {
+    return command == "set" || command == "clock" || command == "net";
+}
 
 Json answerTo(Driver& driver, const std::string& line) try {
     const Words words(line);

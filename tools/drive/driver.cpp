@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/base/strings.h"
@@ -22,6 +23,12 @@ std::time_t parseDate(std::string_view date) {
     return time;
 }
 
+std::string inWords(Vec2 point) {
+    std::ostringstream text;
+    text << point.x << ' ' << point.y;
+    return text.str();
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options)
@@ -30,26 +37,44 @@ Driver::Driver(DriverOptions options)
       assets_(options.assets),
       faces_(options.assets),
       clockSetTo_(parseDate("1/1/2026/12/0")),
-      application_({.log = log_,
-                    .resources = assets_,
-                    .typeface = faces_,
-                    .audio = audio_,
-                    .surroundings = surroundings_,
-                    .clock = [this] { return now(); },
-                    .saveFolder = options.saveFolder.empty() ? scratch_.path() : options.saveFolder,
-                    .settings = std::move(options.settings),
-                    .seed = options.seed,
-                    .downloadLimits = options.downloadLimits,
-                    .social = options.social,
-                    .offerWall = options.offerWall,
-                    .videos = options.videos}) {
-    application_.activity().observer = [this](const ActivityCall& call) { calls_.push_back(call); };
+      setup_{.log = log_,
+             .resources = assets_,
+             .typeface = faces_,
+             .audio = audio_,
+             .surroundings = surroundings_,
+             .clock = [this] { return now(); },
+             .saveFolder = options.saveFolder.empty() ? scratch_.path() : options.saveFolder,
+             .settings = std::move(options.settings),
+             .seed = options.seed,
+             .downloadLimits = options.downloadLimits,
+             .social = options.social,
+             .offerWall = options.offerWall,
+             .videos = options.videos} {
+    restart();
+}
+
+void Driver::restart() {
+    announce("restart");
+    application_.emplace(setup_);
+    application_->activity().observer = [this](const ActivityCall& call) { calls_.push_back(call); };
+}
+
+void Driver::announce(const std::string& command) const {
+    if (beforeCommand) beforeCommand(command);
 }
 
 void Driver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        application_.runFrame();
+        announce("step 1");
+        runFrames(1);
+    }
+}
+
+void Driver::runFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        application_->runFrame();
         ++framesSinceClockSet_;
+        if (afterFrame) afterFrame();
     }
 }
 
@@ -73,10 +98,26 @@ void Driver::tap(std::string_view name) {
 }
 
 void Driver::tap(Vec2 point) {
+    announce("tap " + inWords(point));
     controls().press(point);
-    step(kFramesPerHalfTap);
+    runFrames(kFramesPerHalfTap);
     controls().release();
-    step(kFramesPerHalfTap);
+    runFrames(kFramesPerHalfTap);
+}
+
+void Driver::press(Vec2 point) {
+    announce("press " + inWords(point));
+    controls().press(point);
+}
+
+void Driver::move(Vec2 point) {
+    announce("move " + inWords(point));
+    controls().move(point);
+}
+
+void Driver::release() {
+    announce("release");
+    controls().release();
 }
 
 void Driver::tapWhenReady(std::string_view name) {
@@ -95,10 +136,21 @@ void Driver::tapWhenReady(std::string_view name) {
 }
 
 void Driver::back() {
+    announce("back");
     controls().pressBack();
-    step(kFramesPerHalfTap);
+    runFrames(kFramesPerHalfTap);
     controls().releaseBack();
-    step(kFramesPerHalfTap);
+    runFrames(kFramesPerHalfTap);
+}
+
+void Driver::setInBackground(bool inBackground) {
+    announce(inBackground ? "background" : "foreground");
+    application_->setInBackground(inBackground);
+}
+
+void Driver::setNetwork(bool connected) {
+    announce(connected ? "net on" : "net off");
+    application_->web().connected = connected;
 }
 
 void Driver::type(std::string_view text) {
@@ -116,7 +168,8 @@ bool Driver::shows(std::string_view words) {
 }
 
 Screenshots& Driver::screenshots() {
-    if (!screenshots_) screenshots_ = std::make_unique<Screenshots>(assets_, faces_, shotSize_.x, shotSize_.y);
+    if (!screenshots_)
+        screenshots_ = std::make_unique<Screenshots>(assets_, faces_, shotSize_.x, shotSize_.y);
     return *screenshots_;
 }
 

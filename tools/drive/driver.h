@@ -33,16 +33,17 @@ class Driver {
 public:
     explicit Driver(DriverOptions options);
 
-    Game& game() { return application_.game(); }
+    Game& game() { return application_->game(); }
     World& world() { return game().world(); }
-    Host& host() { return application_.host(); }
+    Host& host() { return application_->host(); }
     Preferences& preferences() { return host().preferences; }
 
     // --- Time. Frames pass only here, and in tap and back.
 
     void step(int frames = 1);
     // Returns whether the condition came true within that many frames.
-    [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, int mostFrames = 60 * kFramesPerSecond);
+    [[nodiscard]] bool stepUntil(const std::function<bool()>& condition,
+                                 int mostFrames = 60 * kFramesPerSecond);
     // "day/month/year/hour/minute". The clock runs on with the frames.
     void setClock(std::string_view date);
 
@@ -54,15 +55,21 @@ public:
     void tap(Vec2 point);
     // Steps until the object is in reach and has come to rest.
     void tapWhenReady(std::string_view name);
+    // The pointer, for the next frame.
+    void press(Vec2 point);
+    void move(Vec2 point);
+    void release();
     void back();
     // Replaces the text of the open keyboard.
     void type(std::string_view text);
-    Controls& controls() { return application_.controls(); }
+    Controls& controls() { return application_->controls(); }
 
     // --- The world outside.
 
-    void setInBackground(bool inBackground) { application_.setInBackground(inBackground); }
-    void setNetwork(bool connected) { application_.web().connected = connected; }
+    void setInBackground(bool inBackground);
+    void setNetwork(bool connected);
+    // Ends the game as closing its window does. The next launch finds its save file, and the network on.
+    void restart();
     void send(std::string object, std::string method, std::string text = {});
 
     // --- What has come of it.
@@ -84,7 +91,16 @@ public:
     DrawStats drawStats() { return screenshots().draw(world()); }
     Screenshots& screenshots();
 
+    // --- Watchers.
+
+    std::function<void()> afterFrame;
+    // Hears of frames, pointer, back key, background, network and restarts beforehand, as the commands of
+    // pelvaro-drive that would repeat them.
+    std::function<void(const std::string&)> beforeCommand;
+
 private:
+    void runFrames(int frames);
+    void announce(const std::string& command) const;
     std::time_t now() const { return clockSetTo_ + framesSinceClockSet_ / kFramesPerSecond; }
 
     glm::ivec2 shotSize_;
@@ -98,7 +114,8 @@ private:
     std::time_t clockSetTo_ = 0;
     std::int64_t framesSinceClockSet_ = 0;
     std::unique_ptr<Screenshots> screenshots_;
-    Application application_;
+    Application::Setup setup_;
+    std::optional<Application> application_;
 };
 
 }  // namespace pelvaro
