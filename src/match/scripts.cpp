@@ -5,7 +5,6 @@
 #include "platform/runtime.h"
 #include "services/services.h"
 #include "turns/camera_script.h"
-#include "turns/return_flight.h"
 #include "turns/slot_machine.h"
 
 namespace pelvaro {
@@ -15,7 +14,6 @@ void registerMatchScripts(ScriptRegistry& scripts, Progress& progress, Services&
     scripts.add<KolcaScript>("KolcaScript");
     scripts.add<CameraScript>("CameraScript", services.input);
     scripts.add<FollowScript>("FollowScript");
-    scripts.add<ReturnFlight>("ReturnFlight");
     scripts.add<WheelScript>("WheelScript", race);
 
     scripts.add<Manager>("Manager", progress, race, services.input);

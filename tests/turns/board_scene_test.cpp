@@ -5,7 +5,6 @@
 
 #include "support/folders.h"
 #include "support/test_world.h"
-#include "turns/return_flight.h"
 #include "turns/route.h"
 
 namespace pelvaro {
@@ -30,7 +29,6 @@ public:
     Witness(Object& object, const ScriptSettings& settings, Logbook& logbook)
         : Script(object), logbook_(logbook) {
         for (const char* key : {"auto", "voz", "brod", "avion", "follow", "zoomToWhere"}) settings.text(key);
-        expose("LoadMenuFunction3", [] {});
     }
 
     void onTriggerContact(Object& trigger) override {
@@ -63,7 +61,6 @@ protected:
         for (const char* type : {"LoadMenu", "AuticScript", "KolcaScript", "CameraScript", "FollowScript"}) {
             game.scripts.add<Witness>(type, logbook);
         }
-        game.scripts.add<ReturnFlight>("ReturnFlight");
         game.load("<use template='planet'/><use template='board'/>");
     }
 
@@ -98,13 +95,13 @@ protected:
         return std::exchange(logbook.meetings[carrier(player)], {});
     }
 
-    void expectSameView(float pixels = 1) {
+    void expectSameView() {
         const Camera& fromPlanet = game.world().find("Intro")->child("Camera")->camera();
         const Camera& fromRig = game.world().find("par1")->child(0)->child(0)->camera();
         for (const Vec3 point : {Vec3(0), Vec3(0, 10, 0), Vec3(-10, 0, 0)}) {
             EXPECT_LT(
                 glm::distance(fromPlanet.worldToScreen(point).value(), fromRig.worldToScreen(point).value()),
-                pixels);
+                1);
         }
     }
 
@@ -170,13 +167,6 @@ TEST_F(BoardScene, ThePlanetHandsTheViewToTheMatchAndTakesItBackWithoutACut) {
     game.world().find("par1")->lookAt(game.world().find("Kraj")->position());
     pose("Intro", "Vraca se u meni", 0);
     expectSameView();
-
-    // A match that is given up in the Pacific. One frame of the flight has passed, which shows as a few
-    // pixels.
-    game.world().find("par1")->lookAt(placeAt(kMainRoute, 0.3F));
-    game.world().find("Intro")->animation().play("Vraca se u meni");
-    game.step();
-    expectSameView(5);
 }
 
 }  // namespace
