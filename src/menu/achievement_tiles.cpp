@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kTilePrefix = "Achievements";
 
-ObjectRef findTile(World& world, int tile) { return world.find(std::string(kTilePrefix) + std::to_string(tile)); }
+ObjectRef findTile(World& world, int tile) {
+    return world.find(std::string(kTilePrefix) + std::to_string(tile));
+}
 
 }  // namespace
 

@@ -13,8 +13,9 @@ struct PanelPlaces {
     Vec3 away;
 };
 
-constexpr PanelPlaces kShopPlaces{
-    {76.96434F, 198.6888F, -13.82921F}, {76.96434F, 198.6888F, -38.63802F}, {180.21687F, 197.349F, -13.82921F}};
+constexpr PanelPlaces kShopPlaces{{76.96434F, 198.6888F, -13.82921F},
+                                  {76.96434F, 198.6888F, -38.63802F},
+                                  {180.21687F, 197.349F, -13.82921F}};
 constexpr PanelPlaces kProfilePlaces{
     {77.21687F, 197.349F, -9.828873F}, {77.21687F, 197.349F, -44.00252F}, {180.21687F, 197.349F, -9.828873F}};
 
@@ -78,7 +79,8 @@ ProfilMover::ProfilMover(Object& object) : Script(object) {
     expose("Zatvaranje", [&object] { object.parent()->setPosition(kProfilePlaces.away); });
 }
 
-KarakterAnimacije::KarakterAnimacije(Object& object, const Switches& switches) : Script(object), switches_(switches) {
+KarakterAnimacije::KarakterAnimacije(Object& object, const Switches& switches)
+    : Script(object), switches_(switches) {
     expose("PlayIdle", [this] { play("Karakter idle 1"); });
     expose("PlayAchivementsIdle", [this] {
         play("Karakter achievements idle");
@@ -107,7 +109,8 @@ Sequence KarakterAnimacije::FaceWithDeley() {
 }
 
 PoklonAnimation::PoklonAnimation(Object& object, const ScriptSettings& settings) : Script(object) {
-    expose("SwitchMesh", [&object, switcher = settings.mesh("switcher")] { object.renderer().mesh = switcher; });
+    expose("SwitchMesh",
+           [&object, switcher = settings.mesh("switcher")] { object.renderer().mesh = switcher; });
 }
 
 PustiSplash::PustiSplash(Object& object) : Script(object) {

@@ -14,7 +14,8 @@ constexpr const char* kClip = "JezikPrvi";
 constexpr float kFront = 0.5F;
 
 constexpr std::array<std::string_view, kLanguageCodes.size()> kRingOrder{
-    "_po", "_ar", "_zh", "_ko", "_it", "_pt", "_es", "_en", "_en2", "_de", "_fr", "_ru", "_swe", "_jp", "_srb", "_tur"};
+    "_po",  "_ar", "_zh", "_ko", "_it",  "_pt", "_es",  "_en",
+    "_en2", "_de", "_fr", "_ru", "_swe", "_jp", "_srb", "_tur"};
 
 float slot(std::string_view code) {
     const auto* found = std::ranges::find(kRingOrder, code);
@@ -28,7 +29,8 @@ float placeOf(Object* flag) { return flag->animation().state(kClip).normalizedTi
 
 void FlagRing::arrange(std::string_view code) const {
     const float offset = slot(code) - kFront;
-    for (Object* flag : script_.object().children()) flag->animation().hold(kClip, slot(flag->name()) - offset);
+    for (Object* flag : script_.object().children())
+        flag->animation().hold(kClip, slot(flag->name()) - offset);
 }
 
 void FlagRing::turn(float frames) const {
@@ -42,7 +44,8 @@ bool FlagRing::isTurning() const { return script_.isRunning(kClip); }
 std::string FlagRing::snap() const {
     const std::vector<Object*>& flags = script_.object().children();
     if (flags.empty()) return {};
-    Object* nearest = std::ranges::min(flags, {}, [](Object* flag) { return std::abs(placeOf(flag) - kFront); });
+    Object* nearest =
+        std::ranges::min(flags, {}, [](Object* flag) { return std::abs(placeOf(flag) - kFront); });
     turn(std::trunc(kFramesPerTurn * kFront - kFramesPerTurn * placeOf(nearest)));
     return nearest->name();
 }

@@ -7,8 +7,8 @@
 
 namespace pelvaro {
 
-// The ring of flags: the children of the script's object, each named by a language code. A flag's place on the
-// ring is the time of its clip, and half-way through is in front.
+// The ring of flags: the children of the script's object, each named by a language code. A flag's place on
+// the ring is the time of its clip, and half-way through is in front.
 class FlagRing {
 public:
     static constexpr float kFramesPerTurn = 260;

@@ -10,10 +10,12 @@ FontLayout::FontLayout(World& world, const ScriptSettings& settings)
       defaultFont_(settings.font("defaultFont")),
       otherFont_(settings.font("otherFont")),
       otherFont2_(settings.font("otherFont2")) {
-    for (const char* name : {"InvertoryText", "optionsText", "language", "login", "moreText", "privacyPolicyText"}) {
+    for (const char* name :
+         {"InvertoryText", "optionsText", "language", "login", "moreText", "privacyPolicyText"}) {
         switchFontReference_.push_back({world.find(name), 0.7F});
     }
-    for (int tile = 0; tile < kAchievementTiles; ++tile) switchFontReference_.push_back({tileLabel(world, tile), 0.4F});
+    for (int tile = 0; tile < kAchievementTiles; ++tile)
+        switchFontReference_.push_back({tileLabel(world, tile), 0.4F});
     switchFontReference_.push_back({world.find("PlayerName"), 0.28F});
 }
 

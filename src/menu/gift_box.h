@@ -4,8 +4,8 @@
 
 namespace pelvaro {
 
-// As the menu opens: shows a box that is still waiting, collects a gift that has fallen due, and catches up on
-// energy. The very first visit only notes the time.
+// As the menu opens: shows a box that is still waiting, collects a gift that has fallen due, and catches up
+// on energy. The very first visit only notes the time.
 void CheckForGiftsAndEnergy(const Venue& venue);
 
 // The tap on the box.

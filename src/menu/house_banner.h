@@ -8,8 +8,8 @@ namespace pelvaro {
 
 class MenuPointer;
 
-// An advert for another of the maker's games, which the mascot brings on a cart. It holds the menu's input from
-// its download until it has left.
+// An advert for another of the maker's games, which the mascot brings on a cart. It holds the menu's input
+// from its download until it has left.
 class HouseBanner {
 public:
     explicit HouseBanner(Menu& menu) : menu_(menu), venue_(menu.venue) {}

@@ -11,8 +11,8 @@ namespace pelvaro {
 
 class ScriptSettings;
 
-// The script of the first scene ("language animations"). It launches the game, and lets the player turn the ring
-// of flags, by dragging or with two arrows, until the play button is tapped.
+// The script of the first scene ("language animations"). It launches the game, and lets the player turn the
+// ring of flags, by dragging or with two arrows, until the play button is tapped.
 class JeziciAnimacije : public Script {
 public:
     JeziciAnimacije(Object& object, const ScriptSettings& settings, Progress& progress, InputShim& input);

@@ -80,7 +80,9 @@ Sequence LoadMenu::waitForPlay() {
     setSpeed(kIntoMatch, 1);
 }
 
-void LoadMenu::setSpeed(std::string_view clip, float speed) { object().animation().state(clip).speed = speed; }
+void LoadMenu::setSpeed(std::string_view clip, float speed) {
+    object().animation().state(clip).speed = speed;
+}
 
 // The planet's own camera leaves the backdrop to the scene.
 void LoadMenu::drawOverScene() { object().child("Camera")->camera().clear = Camera::Clear::DepthOnly; }

@@ -5,8 +5,8 @@
 
 namespace pelvaro {
 
-// Sits on the planet, which lives through all three scenes. Its clips change the scene: an event starts the load,
-// and the clip waits until the new scene is there, so the planet moves on without a cut.
+// Sits on the planet, which lives through all three scenes. Its clips change the scene: an event starts the
+// load, and the clip waits until the new scene is there, so the planet moves on without a cut.
 class LoadMenu : public Script {
 public:
     LoadMenu(Object& object, Progress& progress, MenuHistory& history);

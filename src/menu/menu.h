@@ -9,7 +9,7 @@ namespace pelvaro {
 
 // What the menu keeps from one visit to the next.
 struct MenuHistory {
-    int rater = -1;                  // visits before this one
+    int rater = -1;                 // visits before this one
     bool gotovoUcitavanje = false;  // the planet's way from the first scene into the menu has ended
 };
 

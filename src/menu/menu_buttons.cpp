@@ -23,14 +23,15 @@ struct ScreenChange {
     std::string_view sound;
 };
 
-constexpr ScreenChange kToOptions{"Meni kamera options ide", "Logo nestaje", "Options ide", "Karakter options ka",
-                                  "KarakterOptionsKa"};
+constexpr ScreenChange kToOptions{"Meni kamera options ide", "Logo nestaje", "Options ide",
+                                  "Karakter options ka", "KarakterOptionsKa"};
 constexpr ScreenChange kFromOptions{"Meni kamera options odlazi", "Logo pojavljivanje", "Options odlazi",
                                     "Karakter options od", "KarakterOptionsOd"};
 constexpr ScreenChange kToAchievements{"Meni kamera achievements ka", "Logo nestaje", "Achievements ide",
                                        "Karakter achievements ide", "KarakterAchievemntsKa"};
-constexpr ScreenChange kFromAchievements{"Meni kamera achievemnts od", "Logo pojavljivanje", "Achivments odlazi",
-                                         "Karakter achievemnts od", "KarakterAchievemntsOd"};
+constexpr ScreenChange kFromAchievements{"Meni kamera achievemnts od", "Logo pojavljivanje",
+                                         "Achivments odlazi", "Karakter achievemnts od",
+                                         "KarakterAchievemntsOd"};
 
 void changeScreen(const Venue& venue, const ScreenChange& change) {
     venue.animation("Main Camera").play(change.camera);
@@ -63,7 +64,8 @@ Sequence OpenUrl(Host& host, std::string url) {
 // The maker's other games.
 void RateApp(const Venue& venue) {
     Host& host = venue.world.host();
-    venue.controller.start(OpenUrl(host, host.settings.storeServer + "/store/apps/developer?id=Korvasin&hl=en"));
+    venue.controller.start(
+        OpenUrl(host, host.settings.storeServer + "/store/apps/developer?id=Korvasin&hl=en"));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace pelvaro {
 
 class MenuPointer;
 
-// A frame of the menu while no dialog has the input: the main view, the options, the achievements and the panels.
+// A frame of the menu while no dialog has the input: the main view, the options, the achievements and the
+// panels.
 class MenuScreens {
 public:
     explicit MenuScreens(Menu& menu) : menu_(menu), nameEntry_(menu.venue), buttons_(menu, nameEntry_) {}

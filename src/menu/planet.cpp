@@ -21,6 +21,8 @@ Sequence turnPlanetBack(ObjectRef planet) {
     }
 }
 
-float pixelsPerUnit(World& world) { return kScreenHeight / (2 * world.mainCamera()->camera().orthographicSize); }
+float pixelsPerUnit(World& world) {
+    return kScreenHeight / (2 * world.mainCamera()->camera().orthographicSize);
+}
 
 }  // namespace pelvaro

@@ -4,8 +4,8 @@
 
 namespace pelvaro {
 
-// The play button: a short look whether the network is there, then the planet turns back and zooms in. An event
-// of that clip loads the match.
+// The play button: a short look whether the network is there, then the planet turns back and zooms in. An
+// event of that clip loads the match.
 class RoadToMatch {
 public:
     explicit RoadToMatch(Menu& menu) : menu_(menu), venue_(menu.venue) {}

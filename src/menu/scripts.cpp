@@ -9,7 +9,8 @@
 
 namespace pelvaro {
 
-void registerMenuScripts(ScriptRegistry& scripts, Progress& progress, InputShim& input, MenuHistory& history) {
+void registerMenuScripts(ScriptRegistry& scripts, Progress& progress, InputShim& input,
+                         MenuHistory& history) {
     scripts.add<JeziciAnimacije>("JeziciAnimacije", progress, input);
     scripts.add<LoadMenu>("LoadMenu", progress, history);
     scripts.add<MenuScript>("MenuScript", progress, input, history);

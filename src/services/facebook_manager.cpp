@@ -16,7 +16,8 @@ constexpr int kTokensForSharing = 2;
 void showNoConnection(World& world) {
     const ObjectRef panel = world.tryFind("nointernet");
     if (!panel) return;
-    if (!world.find("Main Camera")->sendMessage("ShowNoConnection")) panel->animation().playForwards("NoConnection");
+    if (!world.find("Main Camera")->sendMessage("ShowNoConnection"))
+        panel->animation().playForwards("NoConnection");
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ SocialNetwork::Reply FacebookManager::whileAlive(SocialNetwork::Reply reply) {
 
 void FacebookManager::onCreate() {
     world().keepAcrossScenes(object());
-    network().initialise([done = whileAlive([this](const SocialResult&) { OnInitComplete(); })] { done({}); });
+    network().initialise(
+        [done = whileAlive([this](const SocialResult&) { OnInitComplete(); })] { done({}); });
 }
 
 void FacebookManager::SetLoginButtonText() {
@@ -84,8 +86,9 @@ void FacebookManager::LoginCallback(const SocialResult& result, const ObjectRef&
 void FacebookManager::FeedShare(const std::string& sharedQuestionText) {
     UserLogin();
     world().log().info("FeedShare");
-    share(sharedQuestionText,
-          [this, controller = world().tryFind("Main Camera")](const SocialResult&) { FeedCallBack(controller); });
+    share(sharedQuestionText, [this, controller = world().tryFind("Main Camera")](const SocialResult&) {
+        FeedCallBack(controller);
+    });
 }
 
 void FacebookManager::ShareScore() {

@@ -25,8 +25,8 @@ private:
     void spend(int points);
 
     int coinsToTake_ = 0;  // the points of the spend that is not answered yet
-    // Found in the first scene, which cannot take coins. They stay unspent until they can be paid, so a player
-    // who quits there loses nothing.
+    // Found in the first scene, which cannot take coins. They stay unspent until they can be paid, so a
+    // player who quits there loses nothing.
     int heldPoints_ = 0;
 };
 

@@ -67,7 +67,8 @@ void PrivacyPolicyLoader::onStart() {
 
 void PrivacyPolicyLoader::showPanel(bool shown) {
     auto* group = privacyPanel_->tryGet<CanvasGroup>();
-    if (group == nullptr) return world().log().fault(inQuotes(privacyPanel_->name()) + " has no canvas group");
+    if (group == nullptr)
+        return world().log().fault(inQuotes(privacyPanel_->name()) + " has no canvas group");
     group->setAlpha(shown ? 1 : 0);
     group->setBlocksRaycasts(shown);
     group->interactable = shown;

@@ -10,7 +10,8 @@ class Random;
 
 inline constexpr const char* kShareTitle = "Pelvaro 3D";
 inline constexpr const char* kPromotionalText =
-    "If you liked out previous version,  YOU WILL LOVE 3D version EVEN MORE! Our well-known Pelvaro game that "
+    "If you liked out previous version,  YOU WILL LOVE 3D version EVEN MORE! Our well-known Pelvaro game "
+    "that "
     "has achieved great worldwide success and reached the top of the iTunes app charts all over the world is "
     "available now in the 3D version! Try it out!";
 

@@ -5,9 +5,9 @@
 namespace bake {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
-using testing::_;
 
 std::vector<Score> read(const std::vector<std::string>& lines) {
     std::vector<Row> rows;
@@ -50,8 +50,11 @@ TEST(Score, MistakesAreNamedWithTheirLine) {
         {"form A", "line 1: unknown section 'A'"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { read({"effect ding", "part harp", "harp C4 | D4", mistake.first}); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(mistake.second)));
+        EXPECT_THAT(
+            [&] {
+                read({"effect ding", "part harp", "harp C4 | D4", mistake.first});
+            },
+            testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(mistake.second)));
     }
 }
 

@@ -25,8 +25,9 @@ TEST(AssetFolder, NoPathLeadsOutOfIt) {
 
     EXPECT_EQ(assets.read("texts/a.xml"), "a");
     EXPECT_THAT(assets.list("texts"), ElementsAre("texts/a.xml", "texts/b.xml"));
-    for (const std::string& path : std::vector<std::string>{"../assets-secret", "texts/../../assets-secret", secret, "link",
-                                                            "texts", "", std::string("texts/a.xml\0b", 13)}) {
+    for (const std::string& path :
+         std::vector<std::string>{"../assets-secret", "texts/../../assets-secret", secret, "link", "texts",
+                                  "", std::string("texts/a.xml\0b", 13)}) {
         EXPECT_FALSE(assets.exists(path)) << path;
         EXPECT_EQ(assets.read(path), std::nullopt) << path;
     }

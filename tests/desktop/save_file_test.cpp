@@ -23,7 +23,9 @@ using testing::IsEmpty;
 class SaveFileTest : public testing::Test {
 protected:
     PreferenceValues reopened() { return SaveFile(folder, log).read(); }
-    std::string contents(const std::string& name) const { return AssetFolder(folder).read(name).value_or(""); }
+    std::string contents(const std::string& name) const {
+        return AssetFolder(folder).read(name).value_or("");
+    }
 
     ScratchFolder scratch;
     std::filesystem::path folder = scratch.path() / "data/pelvaro";

@@ -21,7 +21,9 @@ WebRequest fetch(WebClient& web, const std::string& url) {
     return *request;
 }
 
-WebClient client(DownloadLimits limits = {}) { return {[] { return kFifthOfMarch; }, limits}; }
+WebClient client(DownloadLimits limits = {}) {
+    return {[] { return kFifthOfMarch; }, limits};
+}
 
 TEST(WebClient, AnswersLinksWithoutAHostItself) {
     WebClient web = client();

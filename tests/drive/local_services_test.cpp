@@ -17,7 +17,8 @@ public:
              {"onCMSReady", "BannerAlert", "RewardFinished", "isActionLoadedResult", "VideoADAlert",
               "InterstitialStatus", "ValueFromServer", "ReturnedValueFromServer", "CurrentTime",
               "TurnOffUserInteraction", "TurnOnUserInteraction", "ShowAd", "LogedIn", "FacebookPosted"}) {
-            expose(method, [&heard, method](const std::string& text) { heard.push_back(method + "(" + text + ")"); });
+            expose(method,
+                   [&heard, method](const std::string& text) { heard.push_back(method + "(" + text + ")"); });
         }
     }
 };
@@ -102,7 +103,8 @@ TEST_F(LocalServices, TheRewardBlocksInputForFiveSecondsAndPaysOnceEvenAcrossASc
     driver.world().loadScene("Intro");
     EXPECT_THAT(hearAfter(200), IsEmpty());
     EXPECT_TRUE(driver.shows("+10"));
-    EXPECT_THAT(driver.world().find("HostPhoto")->renderer().picture()->file, testing::StartsWith("_landmark/"));
+    EXPECT_THAT(driver.world().find("HostPhoto")->renderer().picture()->file,
+                testing::StartsWith("_landmark/"));
 
     EXPECT_THAT(hearAfter(1), ElementsAre("TurnOnUserInteraction()", "RewardFinished(10)"));
     EXPECT_THAT(hearAfter(400), IsEmpty());

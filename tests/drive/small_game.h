@@ -12,13 +12,14 @@ class SmallGame {
 public:
     explicit SmallGame(const std::string& objects = "") {
         std::filesystem::create_directories(folder_.path() / "scenes");
-        for (const char* part : {"fonts", "ui", "_landmark", "scenes/fonts.xml", "scenes/host", "scenes/common"}) {
-            std::filesystem::copy(bakedAssets() / part, folder_.path() / part, std::filesystem::copy_options::recursive);
+        for (const char* part :
+             {"fonts", "ui", "_landmark", "scenes/fonts.xml", "scenes/host", "scenes/common"}) {
+            std::filesystem::copy(bakedAssets() / part, folder_.path() / part,
+                                  std::filesystem::copy_options::recursive);
         }
-        std::ofstream(folder_.path() / "scenes/test.xml")
-            << R"(<definitions><scene name="Intro">
+        std::ofstream(folder_.path() / "scenes/test.xml") << R"(<definitions><scene name="Intro">
                     <object name="Main Camera" at="0 0 -60"><camera size="5.4" main="true" background="space"/></object>)"
-            << objects << "</scene></definitions>";
+                                                          << objects << "</scene></definitions>";
     }
 
     DriverOptions options() const { return {.assets = folder_.path()}; }

@@ -200,7 +200,8 @@ TEST_F(Networks, NoBalanceAndAFailedSpendPayNothingUntilTheNextReturn) {
 TEST_F(Networks, WithoutVideosARewardApologisesAndAnExitEndsAtOnce) {
     tell("PlayAVideo", "false");
     tell("PlayAVideo", "perhaps");
-    EXPECT_THAT(test.activity.calls, ElementsAre(ElementsAre("ShowToast", "Sorry, There arent any videos avaiable!")));
+    EXPECT_THAT(test.activity.calls,
+                ElementsAre(ElementsAre("ShowToast", "Sorry, There arent any videos avaiable!")));
     EXPECT_FALSE(test.device.quitRequested);
     tell("PlayAVideo", "true");
     EXPECT_TRUE(test.device.quitRequested);
@@ -213,7 +214,8 @@ TEST_F(Networks, OnlyARewardedVideoPaysAndOnlyTheExitVideoEnds) {
     test.settings.videoExitZone = "exit";
 
     tell("PlayAVideo", "false");
-    for (const char* reply : {"true#coins#5", "false#coins#6", "", "true#coins", "true#coins#many", "true#coins#-1"}) {
+    for (const char* reply :
+         {"true#coins#5", "false#coins#6", "", "true#coins", "true#coins#many", "true#coins#-1"}) {
         tell("OnV4VCResult", reply);
     }
     tell("OnVideoFinished");

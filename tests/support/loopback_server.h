@@ -44,14 +44,18 @@ public:
         thread_.join();
     }
 
-    std::string link(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string link(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
 private:
     using Response = httplib::Response;
     static constexpr const char* kType = "application/octet-stream";
 
     void add(const std::string& path, std::function<void(Response&)> page) {
-        server_.Get(path + "(/.*)?", [page = std::move(page)](const httplib::Request&, Response& response) { page(response); });
+        server_.Get(path + "(/.*)?", [page = std::move(page)](const httplib::Request&, Response& response) {
+            page(response);
+        });
     }
 
     httplib::Server server_;

@@ -29,7 +29,8 @@ std::optional<Rect> outline(const Camera& camera, const Object& object, Vec3 low
         const Vec3 local = glm::mix(low, high, Vec3(corner & 1U, (corner >> 1U) & 1U, corner >> 2U));
         const std::optional<Vec2> point = camera.worldToScreen(transformPoint(object.matrix(), local));
         if (!point) continue;
-        bounds = bounds ? Rect{glm::min(bounds->min, *point), glm::max(bounds->max, *point)} : Rect{*point, *point};
+        bounds = bounds ? Rect{glm::min(bounds->min, *point), glm::max(bounds->max, *point)}
+                        : Rect{*point, *point};
     }
     return bounds;
 }
@@ -51,7 +52,8 @@ std::optional<Vec2> pointOn(const Collider& collider) {
     const Object& object = collider.object();
     const Vec3 reach = collider.radius > 0 ? Vec3(collider.radius) : collider.size / 2.0F;
     const std::optional<Rect> area = overlap(
-        masked(camera, object, outline(camera, object, collider.centre - reach, collider.centre + reach)), kScreen);
+        masked(camera, object, outline(camera, object, collider.centre - reach, collider.centre + reach)),
+        kScreen);
     if (!area) return std::nullopt;
 
     for (const float up : kProbes) {
@@ -66,7 +68,8 @@ std::optional<Vec2> pointOn(const Collider& collider) {
 std::string parentName(const Object& object) { return object.parent() ? object.parent()->name() : ""; }
 
 bool isInDepth(const Camera& camera, const Object& object) {
-    const float depth = (glm::inverse(camera.object().rotation()) * (object.position() - camera.object().position())).z;
+    const float depth =
+        (glm::inverse(camera.object().rotation()) * (object.position() - camera.object().position())).z;
     return depth >= camera.nearPlane && depth <= camera.farPlane;
 }
 
@@ -89,7 +92,8 @@ std::vector<SeenButton> buttonsInReach(World& world) {
     std::vector<SeenButton> buttons;
     for (const Collider* collider : world.all<Collider>()) {
         const Object& object = collider->object();
-        if (const auto point = pointOn(*collider)) buttons.push_back({object.name(), parentName(object), *point});
+        if (const auto point = pointOn(*collider))
+            buttons.push_back({object.name(), parentName(object), *point});
     }
     return buttons;
 }

@@ -10,7 +10,9 @@
 namespace pelvaro {
 
 struct RecordedAudio : AudioOutput {
-    void play(int /*voice*/, const std::string& file, bool /*loop*/, float /*volume*/) override { played.push_back(file); }
+    void play(int /*voice*/, const std::string& file, bool /*loop*/, float /*volume*/) override {
+        played.push_back(file);
+    }
     void setVolume(int /*voice*/, float /*volume*/) override {}
     void stop(int /*voice*/) override {}
 

@@ -27,7 +27,8 @@ Samples readAll(OggVorbis_File& ogg, int channels) {
 
 Samples converted(Samples samples, int channels, int rate) {
     SDL_AudioCVT plan;
-    const int steps = SDL_BuildAudioCVT(&plan, AUDIO_S16SYS, channels, rate, AUDIO_S16SYS, kSpeakers, kSampleRate);
+    const int steps =
+        SDL_BuildAudioCVT(&plan, AUDIO_S16SYS, channels, rate, AUDIO_S16SYS, kSpeakers, kSampleRate);
     if (steps < 0) return {};
     if (steps == 0 || samples.empty()) return samples;
     plan.len = static_cast<int>(samples.size());

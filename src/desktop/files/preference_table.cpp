@@ -36,7 +36,8 @@ public:
 
     // The text must outlive the statement.
     Statement& bind(const std::string& text) {
-        check(sqlite3_bind_text64(statement_.get(), ++bound_, text.data(), text.size(), nullptr, SQLITE_UTF8));
+        check(
+            sqlite3_bind_text64(statement_.get(), ++bound_, text.data(), text.size(), nullptr, SQLITE_UTF8));
         return *this;
     }
     Statement& bind(int number) {

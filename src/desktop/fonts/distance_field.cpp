@@ -13,8 +13,12 @@ constexpr float kFar = 1e6F;
 class DistanceGrid {
 public:
     DistanceGrid(int width, int height, float start)
-        : width_(width), height_(height), cells_(width * height, start), seeds_(std::max(width, height)),
-          apexes_(seeds_.size()), starts_(seeds_.size()) {}
+        : width_(width),
+          height_(height),
+          cells_(width * height, start),
+          seeds_(std::max(width, height)),
+          apexes_(seeds_.size()),
+          starts_(seeds_.size()) {}
 
     float& at(int x, int y) { return cells_[y * width_ + x]; }
 
@@ -95,9 +99,11 @@ GlyphImage distanceField(FontFaces& faces, const Glyph& glyph) {
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
             float sum = 0;
-            for (int i = 0; i < kFine * kFine; ++i) sum += distances.at(x * kFine + i % kFine, y * kFine + i / kFine);
+            for (int i = 0; i < kFine * kFine; ++i)
+                sum += distances.at(x * kFine + i % kFine, y * kFine + i / kFine);
             const float reaches = sum / (kFine * kFine * kFine * kFieldReach);
-            field.pixels.push_back(static_cast<std::uint8_t>(std::clamp(128 + 127.5F * reaches, 0.0F, 255.0F)));
+            field.pixels.push_back(
+                static_cast<std::uint8_t>(std::clamp(128 + 127.5F * reaches, 0.0F, 255.0F)));
         }
     }
     return field;

@@ -18,7 +18,8 @@ FontFaces::FontFaces(const std::filesystem::path& assets) : eastAsianFace_(kChin
 
     const std::filesystem::path folder = assets / "fonts";
     const std::filesystem::path collection = folder / "east_asian.ttc";
-    faces_ = {{folder / "rounded.ttf"}, {folder / "arabic.ttf"}, {collection, 0}, {collection, 1}, {collection, 2}};
+    faces_ = {
+        {folder / "rounded.ttf"}, {folder / "arabic.ttf"}, {collection, 0}, {collection, 1}, {collection, 2}};
 }
 
 std::optional<float> FontFaces::advance(char32_t character) {

@@ -17,9 +17,7 @@ void Batches::add(const DrawState& state, const Rect& area, std::span<const std:
 }
 
 bool Batches::hasDepth() const {
-    return std::ranges::any_of(batches_, [](const Batch& batch) {
-        return hasBody(batch.state.cover);
-    });
+    return std::ranges::any_of(batches_, [](const Batch& batch) { return hasBody(batch.state.cover); });
 }
 
 // A blended thing may join an earlier batch as long as it thereby passes nothing that it overlaps.

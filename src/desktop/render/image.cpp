@@ -26,7 +26,9 @@ Image decode(std::string_view bytes) {
 }
 
 // Of an odd number of rows or columns the middle one is left out, which keeps both edges where they are.
-int firstSource(int index, int length) { return 2 * index + (index >= length / 4 && length > 1 ? length % 2 : 0); }
+int firstSource(int index, int length) {
+    return 2 * index + (index >= length / 4 && length > 1 ? length % 2 : 0);
+}
 
 Image halve(const Image& image) {
     Image half{std::max(1, image.width / 2), std::max(1, image.height / 2)};
@@ -39,7 +41,8 @@ Image halve(const Image& image) {
         for (int x = 0; x < half.width; ++x) {
             const std::uint8_t* from = row + firstSource(x, image.width) * kChannels;
             for (int i = 0; i < kChannels; ++i, ++from) {
-                *to++ = static_cast<std::uint8_t>((from[0] + from[right] + from[below] + from[below + right] + 2) / 4);
+                *to++ = static_cast<std::uint8_t>(
+                    (from[0] + from[right] + from[below] + from[below + right] + 2) / 4);
             }
         }
     }

@@ -14,7 +14,8 @@ class Painter {
 public:
     Painter();
 
-    // Draws into the bound framebuffer, of `size` pixels, with a fresh depth buffer. Adds its work to `stats`.
+    // Draws into the bound framebuffer, of `size` pixels, with a fresh depth buffer. Adds its work to
+    // `stats`.
     void paint(const Batches& batches, const View& view, Vec2 size, DrawStats& stats);
 
 private:

@@ -23,7 +23,8 @@ std::string attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-Program::Program(const std::string& vertexShader, const std::string& fragmentShader) : name_(glCreateProgram()) {
+Program::Program(const std::string& vertexShader, const std::string& fragmentShader)
+    : name_(glCreateProgram()) {
     std::string complaints = attach(name_, GL_VERTEX_SHADER, vertexShader);
     complaints += attach(name_, GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(name_);

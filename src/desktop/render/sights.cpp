@@ -55,7 +55,8 @@ private:
     bool isOnScreen(const TextMesh& text, const Sight& sight) const {
         if (text.text.empty() || text.color.a <= 0) return false;
         const TextLayout& layout = text.layout();
-        return overlap(sight.mask, areaOf(sight.toView, {layout.bounds.min - layout.em, layout.bounds.max + layout.em}));
+        return overlap(sight.mask,
+                       areaOf(sight.toView, {layout.bounds.min - layout.em, layout.bounds.max + layout.em}));
     }
 
     void lookAtMesh(Sight sight) {
@@ -63,7 +64,8 @@ private:
         sight.toView = view_.fromWorld * sight.renderer->meshMatrix();
         if (!overlap(sight.mask, view_.areaOf(sight.toView, mesh.min, mesh.max))) return;
 
-        const Vec3 scale(glm::length(sight.toView[0]), glm::length(sight.toView[1]), glm::length(sight.toView[2]));
+        const Vec3 scale(glm::length(sight.toView[0]), glm::length(sight.toView[1]),
+                         glm::length(sight.toView[2]));
         const Vec3 half = scale * (mesh.max - mesh.min) / 2.0F;
         sight.bounds = {transformPoint(sight.toView, (mesh.min + mesh.max) / 2.0F), glm::length(half)};
         sight.depth = sight.bounds.centre.z;
@@ -89,8 +91,9 @@ std::vector<Sight> findSights(World& world, View& view) {
     Search search(view);
     for (const Object* root : world.tree().roots()) search.visit(*root, 1, kWholePicture);
     std::vector<Sight> sights = std::move(search.sights);
-    std::erase_if(sights,
-                  [&](const Sight& sight) { return sight.bounds.radius > 0 && view.isBehindGlobe(sight.bounds); });
+    std::erase_if(sights, [&](const Sight& sight) {
+        return sight.bounds.radius > 0 && view.isBehindGlobe(sight.bounds);
+    });
     std::ranges::stable_sort(sights, std::greater(), &Sight::depth);
     return sights;
 }

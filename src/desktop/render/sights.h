@@ -25,8 +25,8 @@ struct Sight {
     Sphere bounds;  // of a mesh, in the view's space
 };
 
-// From back to front, and in the order of the tree at equal depth. What is off the screen or behind the globe is
-// left out. Tells the view where its globe is, if it has one.
+// From back to front, and in the order of the tree at equal depth. What is off the screen or behind the globe
+// is left out. Tells the view where its globe is, if it has one.
 std::vector<Sight> findSights(World& world, View& view);
 
 }  // namespace pelvaro

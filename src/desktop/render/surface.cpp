@@ -15,7 +15,8 @@ Surface::Surface(int width, int height, Depth depth, int samples) : width_(width
     attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     if (depth == Depth::With) attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("OpenGL cannot draw at " + std::to_string(width) + "x" + std::to_string(height));
+        throw std::runtime_error("OpenGL cannot draw at " + std::to_string(width) + "x" +
+                                 std::to_string(height));
     }
 }
 

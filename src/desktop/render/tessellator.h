@@ -8,8 +8,8 @@
 
 namespace pelvaro {
 
-// Turns what a camera sees into triangles in its space. Moving the vertices here, rather than in a shader, lets
-// hundreds of small models share one draw call.
+// Turns what a camera sees into triangles in its space. Moving the vertices here, rather than in a shader,
+// lets hundreds of small models share one draw call.
 class Tessellator {
 public:
     Tessellator(const View& view, PictureTextures& pictures, GlyphAtlas& glyphs, Log& log, Batches& batches)

@@ -54,10 +54,12 @@ std::vector<BandEdge> trailBand(const Trail& trail, const View& view) {
     std::vector<BandEdge> band;
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const Station& station = stations[i];
-        const Vec3 along = stations[std::min(i + 1, stations.size() - 1)].position - stations[i > 0 ? i - 1 : 0].position;
+        const Vec3 along =
+            stations[std::min(i + 1, stations.size() - 1)].position - stations[i > 0 ? i - 1 : 0].position;
         const Vec3 across = glm::cross(along, station.facing);
         if (glm::length(across) == 0) continue;
-        const Vec3 half = glm::normalize(across) * glm::mix(kWidthAtEnd, 1.0F, station.strength) * trail.width / 2.0F;
+        const Vec3 half =
+            glm::normalize(across) * glm::mix(kWidthAtEnd, 1.0F, station.strength) * trail.width / 2.0F;
         band.push_back({station.position - half, station.position + half, station.strength});
     }
     return band;

@@ -11,7 +11,9 @@ namespace pelvaro {
 Rect intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
 View::View(const Camera& camera)
-    : fromWorld(camera.view()), projection(camera.projection()), perspective(camera.orthographicSize == 0),
+    : fromWorld(camera.view()),
+      projection(camera.projection()),
+      perspective(camera.orthographicSize == 0),
       layers(camera.layers) {}
 
 Rect View::areaOf(const Mat4& toView, Vec3 min, Vec3 max) const {
@@ -35,8 +37,10 @@ bool View::isBehindGlobe(const Sphere& thing) const {
     const float radius = globe->radius * 0.99F;  // a mesh of facets is a little smaller than its sphere
     const float toGlobe = glm::length(globe->centre);
     const float toThing = glm::length(thing.centre);
-    if (toGlobe <= radius || toThing - thing.radius < std::sqrt(toGlobe * toGlobe - radius * radius)) return false;
-    const float apart = std::acos(std::min(1.0F, glm::dot(globe->centre, thing.centre) / (toGlobe * toThing)));
+    if (toGlobe <= radius || toThing - thing.radius < std::sqrt(toGlobe * toGlobe - radius * radius))
+        return false;
+    const float apart =
+        std::acos(std::min(1.0F, glm::dot(globe->centre, thing.centre) / (toGlobe * toThing)));
     return apart + std::asin(thing.radius / toThing) < std::asin(radius / toGlobe);
 }
 

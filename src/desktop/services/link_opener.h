@@ -7,7 +7,8 @@ namespace pelvaro {
 
 class LinkOpener : public Browser {
 public:
-    LinkOpener(Overlay& overlay, Surroundings& surroundings) : overlay_(overlay), surroundings_(surroundings) {}
+    LinkOpener(Overlay& overlay, Surroundings& surroundings)
+        : overlay_(overlay), surroundings_(surroundings) {}
 
     void open(const std::string& url) override {
         if (!isWebLink(url)) {

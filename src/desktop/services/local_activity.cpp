@@ -55,8 +55,9 @@ void LocalActivity::addReports() {
         add(event + "()", [this, event](const auto&) { parts_.log.info("Event: " + event); });
     }
     for (const std::string event : {"ClickedOnPowers", "LevelUp", "BoughtInApp"}) {
-        add(event + "(text)",
-            [this, event](const auto& arguments) { parts_.log.info("Event: " + event + " " + text(arguments)); });
+        add(event + "(text)", [this, event](const auto& arguments) {
+            parts_.log.info("Event: " + event + " " + text(arguments));
+        });
     }
 }
 
@@ -68,7 +69,8 @@ void LocalActivity::addAdverts() {
     });
     add("ShowAdMob()", [this](const auto&) {
         const ProductSettings& settings = parts_.settings;
-        if (!settings.houseAdDescriptor.empty() && !settings.promotedGameLink.empty()) tellController("ShowAd");
+        if (!settings.houseAdDescriptor.empty() && !settings.promotedGameLink.empty())
+            tellController("ShowAd");
     });
     add("HideAdMob()", doNothing);
 }
@@ -78,7 +80,8 @@ void LocalActivity::addMessages() {
     add("sendNotification(text, int, int)", [this](const auto& arguments) {
         parts_.reminders.schedule(std::get<int>(arguments[2]), text(arguments), std::get<int>(arguments[1]));
     });
-    add("FacebookLogin(text)", [this](const auto&) { tellController("LogedIn", "local|" + accountFirstName()); });
+    add("FacebookLogin(text)",
+        [this](const auto&) { tellController("LogedIn", "local|" + accountFirstName()); });
     add("BragOnWall(text)", [this](const auto& arguments) { parts_.social.share(text(arguments)); });
 }
 
@@ -94,8 +97,9 @@ void LocalActivity::addPlugin() {
     add("hideBanner()", doNothing);
     add("ShowKorvasinCMSInterstitial(text)", doNothing);
     add("isVideoReady(text)", [&plugin](const auto&) { plugin.reply("VideoADAlert", "NotReady"); });
-    add("IsInterstitialReady(text)",
-        [&plugin](const auto& arguments) { plugin.reply("InterstitialStatus", "NotReady#" + text(arguments)); });
+    add("IsInterstitialReady(text)", [&plugin](const auto& arguments) {
+        plugin.reply("InterstitialStatus", "NotReady#" + text(arguments));
+    });
 
     // There is no server, so every value is empty.
     add("getValue(text, text)", [&plugin](const auto& arguments) {

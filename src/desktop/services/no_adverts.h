@@ -9,8 +9,12 @@ class EmptyOfferWall : public OfferWall {
 public:
     EmptyOfferWall(Inbox& inbox, Overlay& overlay) : inbox_(inbox), overlay_(overlay) {}
 
-    void subscribe(std::function<void(const OfferWallEvent&)> listener) override { listener_ = std::move(listener); }
-    void connect(const std::string& /*applicationId*/, const std::string& /*key*/) override { raise(Kind::Connected); }
+    void subscribe(std::function<void(const OfferWallEvent&)> listener) override {
+        listener_ = std::move(listener);
+    }
+    void connect(const std::string& /*applicationId*/, const std::string& /*key*/) override {
+        raise(Kind::Connected);
+    }
     void readBalance() override { raise(Kind::BalanceRead); }
     void spend(int points) override { raise(points == 0 ? Kind::PointsSpent : Kind::SpendFailed); }
     int currentBalance() const override { return 0; }

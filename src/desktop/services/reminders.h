@@ -14,7 +14,9 @@ public:
         : surroundings_(surroundings), clock_(std::move(clock)) {}
 
     // Replaces a waiting one of the same id.
-    void schedule(int id, std::string text, int seconds) { waiting_[id] = {std::move(text), clock_() + seconds}; }
+    void schedule(int id, std::string text, int seconds) {
+        waiting_[id] = {std::move(text), clock_() + seconds};
+    }
 
     void raiseDue() {
         std::erase_if(waiting_, [this](const auto& entry) {

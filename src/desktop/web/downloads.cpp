@@ -54,7 +54,8 @@ public:
         if (*result_ == CURLE_OK) {
             request_->body = std::move(body_);
         } else {
-            request_->error = *result_ == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(*result_);
+            request_->error =
+                *result_ == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(*result_);
         }
         return true;
     }

@@ -33,16 +33,11 @@ void handleKey(const SDL_KeyboardEvent& event, Controls& controls) {
 void handleWindow(const SDL_WindowEvent& event, Application& application) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            application.setInBackground(true);
-            break;
+        case SDL_WINDOWEVENT_HIDDEN: application.setInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            application.setInBackground(false);
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_SHOWN: application.setInBackground(false); break;
+        default: break;
     }
 }
 
@@ -57,31 +52,16 @@ Vec2 toScreen(glm::ivec2 point, glm::ivec2 windowSize) {
 void handleEvent(const SDL_Event& event, glm::ivec2 windowSize, Application& application) {
     Controls& controls = application.controls();
     switch (event.type) {
-        case SDL_QUIT:
-            application.host().device.quitRequested = true;
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindow(event.window, application);
-            break;
-        case SDL_MOUSEMOTION:
-            controls.move(toScreen({event.motion.x, event.motion.y}, windowSize));
-            break;
+        case SDL_QUIT: application.host().device.quitRequested = true; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window, application); break;
+        case SDL_MOUSEMOTION: controls.move(toScreen({event.motion.x, event.motion.y}, windowSize)); break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            handleButton(event.button, windowSize, controls);
-            break;
-        case SDL_MOUSEWHEEL:
-            controls.turnWheel(event.wheel.preciseY);
-            break;
+        case SDL_MOUSEBUTTONUP: handleButton(event.button, windowSize, controls); break;
+        case SDL_MOUSEWHEEL: controls.turnWheel(event.wheel.preciseY); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            handleKey(event.key, controls);
-            break;
-        case SDL_TEXTINPUT:
-            controls.type(event.text.text);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: handleKey(event.key, controls); break;
+        case SDL_TEXTINPUT: controls.type(event.text.text); break;
+        default: break;
     }
 }
 

@@ -22,7 +22,9 @@ void showNotification(const std::string& text) {
 // SDL starts xdg-open with the link as its one argument; no shell reads it.
 bool RealSurroundings::openInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
-bool RealSurroundings::copyToClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool RealSurroundings::copyToClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 void RealSurroundings::notify(const std::string& text) {
     log_.info("Notification: " + text);

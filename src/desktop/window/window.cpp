@@ -61,8 +61,9 @@ bool Window::tryToOpen() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer has buffers of its own
 
     const glm::ivec2 size = firstSize();
-    window_.reset(SDL_CreateWindow("Pelvaro 3D", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    window_.reset(SDL_CreateWindow(
+        "Pelvaro 3D", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     return context_ != nullptr;
 }
@@ -73,7 +74,8 @@ void Window::setIcon(const std::string& png) {
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
                                             static_cast<int>(png.size()), &width, &height, nullptr, 4);
     if (pixels == nullptr) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_.get(), icon);
     SDL_FreeSurface(icon);
     stbi_image_free(pixels);

@@ -6,7 +6,9 @@
 
 namespace bake {
 
-std::size_t sampleCount(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+std::size_t sampleCount(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
 
 double gainOf(double decibels) { return std::pow(10.0, decibels / 20); }
 

@@ -61,7 +61,12 @@ int Chord::degree(std::string_view name, int lowestKey) const {
     const int third = intervals_[1];
     const int fifth = intervals_[2];
     const std::map<std::string_view, int> degrees{
-        {"1", 0}, {"3", third}, {"5", fifth}, {"8", kOctave}, {"10", kOctave + third}, {"12", kOctave + fifth},
+        {"1", 0},
+        {"3", third},
+        {"5", fifth},
+        {"8", kOctave},
+        {"10", kOctave + third},
+        {"12", kOctave + fifth},
     };
     if (!degrees.contains(name)) refuse(name, "degree of a chord");
     return firstKeyFrom(lowestKey, root_) + degrees.at(name);

@@ -23,7 +23,8 @@ std::size_t barsIn(const Section& section) {
     std::size_t count = 0;
     for (const auto& [name, bars] : section) count = std::max(count, bars.size());
     for (const auto& [name, bars] : section) {
-        if (count % bars.size() != 0) throw std::runtime_error("the bars of " + name + " do not fill a section");
+        if (count % bars.size() != 0)
+            throw std::runtime_error("the bars of " + name + " do not fill a section");
     }
     return count;
 }

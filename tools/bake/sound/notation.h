@@ -22,7 +22,8 @@ struct Meter {
     double swing = 0.5;  // the share of a beat that its first half takes
 };
 
-// Gives the parts their notes for these sections, one after the other, and returns the seconds that they take.
+// Gives the parts their notes for these sections, one after the other, and returns the seconds that they
+// take.
 double arrange(const std::vector<Section>& form, const Meter& meter, std::vector<Part>& parts);
 
 }  // namespace bake

@@ -16,7 +16,8 @@ constexpr std::array<std::size_t, 3> kScatter{479, 311, 113};
 // An echo that goes back and forth, and gets duller each time.
 void addEchoes(const Samples& dry, std::size_t delay, Samples& wet) {
     constexpr float kBrightness = 0.6F;
-    const auto feedback = static_cast<float>(gainOf(-60 * static_cast<double>(delay) / kSampleRate / kEchoSeconds));
+    const auto feedback =
+        static_cast<float>(gainOf(-60 * static_cast<double>(delay) / kSampleRate / kEchoSeconds));
     Samples line(delay);
     float dulled = 0;
     for (std::size_t i = 0; i < dry.size(); ++i) {

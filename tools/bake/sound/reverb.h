@@ -4,7 +4,8 @@
 
 namespace bake {
 
-// Puts a sound into a room, and lengthens it by the echo. `amount` is the echo's strength against the sound's.
+// Puts a sound into a room, and lengthens it by the echo. `amount` is the echo's strength against the
+// sound's.
 void addReverb(Stereo& sound, double amount);
 
 }  // namespace bake

@@ -96,7 +96,8 @@ public:
         for (const std::string& name : form_) form.push_back(section(name));
         const double seconds = arrange(form, meter_, score_.parts);
         if (score_.kind == SoundKind::Theme) score_.length = seconds;
-        if (score_.kind != SoundKind::Effect && score_.length <= 0) throw std::runtime_error("it has no length");
+        if (score_.kind != SoundKind::Effect && score_.length <= 0)
+            throw std::runtime_error("it has no length");
         return std::move(score_);
     }
 

@@ -18,7 +18,8 @@ double numberIn(const std::string& word) {
 Settings::Settings(std::span<const std::string> words) {
     for (const std::string& word : words) {
         const std::vector<std::string> sides = split(word, '=');
-        if (sides.size() != 2 || sides[1].empty()) throw std::runtime_error("'" + word + "' is not name=value");
+        if (sides.size() != 2 || sides[1].empty())
+            throw std::runtime_error("'" + word + "' is not name=value");
         unread_[sides[0]] = sides[1];
     }
 }
