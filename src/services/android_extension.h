@@ -15,9 +15,15 @@ void callActivity(World& world, const std::string& method,
                   const std::vector<ActivityArgument>& arguments = {});
 
 struct AndroidExtension {
-    // Logs a failure, and returns whether the call went through.
+    // Each logs a failure, and returns whether the call went through.
     static bool CallMethod(World& world, const std::string& methodName,
                            const std::vector<ActivityArgument>& arguments = {});
+    static bool CallMethod(World& world, const std::string& methodName, const std::string& value) {
+        return CallMethod(world, methodName, std::vector<ActivityArgument>{value});
+    }
+    static bool CallMethod(World& world, const std::string& methodName, int v) {
+        return CallMethod(world, methodName, std::vector<ActivityArgument>{v});
+    }
 };
 
 }  // namespace pelvaro

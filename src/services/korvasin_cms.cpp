@@ -29,15 +29,35 @@ void KorvasinCMS::exposeRequests() {
     expose("ShowBanner", [this](int id) { ShowBanner(id); });
     expose("HideBanner", [this] { HideBanner(); });
     expose("GetCurrentTimeFromServer", [this] { GetCurrentTimeFromServer(); });
+    // By name, two arguments come as one text: "option#value".
+    expose("GetValueFromServer", [this](const std::string& names) {
+        if (names.empty()) return GetValueFromServer();
+        const std::vector<std::string> fields = split(names, "#");
+        if (fields.size() == 2) GetValueFromServer(fields[0], fields[1]);
+    });
     expose("GetValueFromServer", [this] { GetValueFromServer(); });
-    expose("IsVideoReady", [this](int id) { IsVideoReady(id); });
-    expose("IsInterstitialReady", [this](int id) { IsInterstitialReady(id); });
-    expose("ShowKorvasinCMSInterstial", [this](int id) { ShowKorvasinCMSInterstial(id); });
-    expose("SetOptionID", [this](int id) { SetOptionID(id); });
-    expose("SetFieldID", [this](int id) { SetFieldID(id); });
+    expose("GetValueFromServerWithValues", [this](const std::string& ids) {
+        const std::vector<std::string> fields = split(ids, "#");
+        const std::optional<int> option = fields.size() == 2 ? parseInt(fields[0]) : std::nullopt;
+        const std::optional<int> field = fields.size() == 2 ? parseInt(fields[1]) : std::nullopt;
+        if (option && field) GetValueFromServerWithValues(*option, *field);
+    });
+    exposeNumber("IsVideoReady", [this](int id) { IsVideoReady(id); });
+    exposeNumber("IsInterstitialReady", [this](int id) { IsInterstitialReady(id); });
+    exposeNumber("ShowKorvasinCMSInterstial", [this](int id) { ShowKorvasinCMSInterstial(id); });
+    exposeNumber("SetOptionID", [this](int id) { SetOptionID(id); });
+    exposeNumber("SetFieldID", [this](int id) { SetFieldID(id); });
     // The plugin has nothing behind these two.
     expose("ShowVideoAd", [] {});
     expose("RemoveADs", [] {});
+}
+
+// Scenes pass numbers as numbers, and the host as texts; a text that is no number is ignored.
+void KorvasinCMS::exposeNumber(const std::string& name, const std::function<void(int)>& method) {
+    expose(name, [method](int number) { method(number); });
+    expose(name, [method](const std::string& text) {
+        if (const std::optional<int> number = parseInt(text)) method(*number);
+    });
 }
 
 void KorvasinCMS::StartCMSAction(const std::string& actionName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void exposeRequests();
+    void exposeNumber(const std::string& name, const std::function<void(int)>& method);
     void exposeReplies();
 
     void onCMSReady(const std::string& ready);

@@ -82,9 +82,8 @@ void PrivacyPolicyLoader::ease(bool in) const {
     }
 }
 
-void PrivacyPolicyLoader::GoToSitePrivacyPolicy() {
-    if (!linkPrivacyPolicy_.empty()) world().host().browser.open(linkPrivacyPolicy_);
-}
+// A copy without a link opens nothing, and the browser tells the player so.
+void PrivacyPolicyLoader::GoToSitePrivacyPolicy() { world().host().browser.open(linkPrivacyPolicy_); }
 
 // Not in the menu's first frame, which has enough to do.
 Sequence PrivacyPolicyLoader::LoadPrivacy() {

@@ -58,7 +58,8 @@ void VideoAdOnExit::playRewardedVideo() {
         host.log.info("Playing a rewarded video");
         host.videos.showRewardedVideo(host.settings.videoRewardZone);
     } else {
-        AndroidExtension::CallMethod(world(), "ShowToast", {"Sorry, There arent any videos avaiable!"});
+        AndroidExtension::CallMethod(world(), "ShowToast",
+                                     std::string("Sorry, There arent any videos avaiable!"));
         host.log.info("Video4VC Not Available");
     }
 }

@@ -11,6 +11,9 @@ namespace pelvaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Calls = std::vector<std::vector<std::string>>;
 
 class CoinTaker : public Script {
 public:
@@ -75,6 +78,103 @@ TEST_F(Plugin, ReadinessHidesTheVideoButtonButNeverShowsItOnTheItemPage) {
     EXPECT_FALSE(button.isTappable());
     button.enabled = true;
     EXPECT_TRUE(button.isTappable());
+}
+
+TEST_F(Plugin, EveryRequestIsReachableByNameAndSaysWhatItAsks) {
+    struct Request {
+        std::string method;
+        MessageArgument argument;
+        std::string status;
+        std::vector<std::string> call;
+    };
+    const std::string valueStatus = "Kliknut je GetValueFromServer sa optionID-jem: ";
+    const std::vector<Request> requests{
+        {"StartCMSAction", "Level", "Kliknut je StartCMSAction za Level", {"startAction", "Level"}},
+        {"IsActionLoaded", "Reward", "Kliknut je isActionLoaded za ID Reward", {"isActionLoaded", "Reward"}},
+        {"ShowBanner", "Top", "Kliknut je ShowBanner", {"showBanner", "Top"}},
+        {"ShowBanner", 3, "Kliknut je ShowBanner", {"showBanner"}},
+        {"HideBanner", {}, "Kliknut je HideBanner", {"hideBanner"}},
+        {"GetCurrentTimeFromServer",
+         {},
+         "Kliknuto je GetCurrentTimeFromServer",
+         {"getCurrentTimeFromServer"}},
+        {"GetValueFromServer",
+         "coins#price",
+         "Kliknut je GetValueFromServer sa optionName-om: : coins valueName-om: price",
+         {"getValue", "coins", "price"}},
+        {"GetValueFromServerWithValues",
+         "10#83",
+         valueStatus + "10 , i fieldID-jem: 83",
+         {"getValueFromServer", "10", "83"}},
+        {"SetOptionID", 12, "", {}},
+        {"SetFieldID", "100", "", {}},
+        {"GetValueFromServer",
+         {},
+         valueStatus + "12 , i fieldID-jem: 100",
+         {"getValueFromServer", "12", "100"}},
+        {"IsVideoReady", 4, "Kliknut je isVideoReady za ID 4", {"isVideoReady", "4"}},
+        {"IsInterstitialReady", "5", "Kliknut je IsInterstitialReady za ID 5", {"IsInterstitialReady", "5"}},
+        {"ShowKorvasinCMSInterstial",
+         6,
+         "Kliknut je ShowInterstial/VideoAd sa ID-jem: 6",
+         {"ShowKorvasinCMSInterstitial", "6"}},
+        {"ShowVideoAd", 1, "", {}},
+        {"RemoveADs", {}, "", {}},
+    };
+    for (const Request& request : requests) {
+        const std::size_t lines = logLines.size();
+        EXPECT_TRUE(world().find("KorvasinCMS")->sendMessage(request.method, request.argument))
+            << request.method;
+        const std::vector<std::string> logged(logLines.begin() + static_cast<std::ptrdiff_t>(lines),
+                                              logLines.end());
+        if (request.status.empty()) {
+            EXPECT_THAT(logged, IsEmpty()) << request.method;
+        } else {
+            EXPECT_THAT(logged, ElementsAre(HasSubstr(request.status))) << request.method;
+        }
+        EXPECT_EQ(activity.calls, request.call.empty() ? Calls{} : Calls{request.call}) << request.method;
+        activity.calls.clear();
+    }
+
+    // Two arguments in one text need both, and numbers must be numbers.
+    for (const char* text : {"10", "10#x", "#", "10#83#1"}) {
+        world().find("KorvasinCMS")->sendMessage("GetValueFromServerWithValues", std::string(text));
+    }
+    world().find("KorvasinCMS")->sendMessage("IsVideoReady", std::string("four"));
+    world().find("KorvasinCMS")->sendMessage("GetValueFromServer", std::string("a#b#c"));
+    EXPECT_THAT(activity.calls, IsEmpty());
+}
+
+TEST_F(Plugin, RepliesSetTheirFlagsAndSayWhatCame) {
+    const std::vector<std::pair<std::string, std::string>> replies{
+        {"onCMSReady", "false"},
+        {"onCMSReady", "true"},
+        {"BannerAlert", "Unavailable"},
+        {"BannerAlert", "Ready"},
+        {"VideoADAlert", "Reward"},
+        {"InterstitialStatus", "Ready#7"},
+        {"ValueFromServer", "coins#price#20"},
+        {"ReturnedValueFromServer", "5#10#83"},
+        {"ReturnedValueFromServer", "6#10#102"},
+        {"ReturnedValueFromServer", "7#12#100"},
+    };
+    std::vector<std::string> statuses;
+    for (const auto& [method, text] : replies) {
+        reply(method, text);
+        statuses.push_back(status());
+    }
+    EXPECT_THAT(statuses,
+                ElementsAre("Doslo je do greske, CMS jos uvek nije inicijalizovan!",
+                            "CMS je inicijalizovan :)", "Banner unavailable!", "Banner ready!",
+                            "Dobio si nagradu od XXX coin-a", "Interstitial sa ID-jem: 7 je dostupan",
+                            "Procitana vrednost za option:coins i field:price sa servera je: 20",
+                            "Procitana vrednost 1 sa servera je: 5 , za optionID: 10 , za fieldID: 83",
+                            "Procitana vrednost 2 sa servera je: 6 , za optionID: 10 , za fieldID: 102",
+                            "7 , optionID: 12 , fieldID: 100"));
+    EXPECT_TRUE(services.cmsReady && services.bannerReady);
+    world().loadScene("Menu");
+    reply("VideoADAlert", "Reward");
+    EXPECT_THAT(payments, IsEmpty());
 }
 
 TEST_F(Plugin, MalformedRepliesLeaveTheStatusAlone) {

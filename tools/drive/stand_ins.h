@@ -28,7 +28,7 @@ struct RecordedSurroundings : Surroundings {
         clipboard = text;
         return true;
     }
-    void notify(const std::string& text) override { notifications.push_back(text); }
+    void notify(int /*id*/, const std::string& text) override { notifications.push_back(text); }
 
     std::vector<std::string> links;
     std::string clipboard;

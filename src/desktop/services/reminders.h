@@ -21,7 +21,7 @@ public:
     void raiseDue() {
         std::erase_if(waiting_, [this](const auto& entry) {
             const bool isDue = entry.second.due <= clock_();
-            if (isDue) surroundings_.notify(entry.second.text);
+            if (isDue) surroundings_.notify(entry.first, entry.second.text);
             return isDue;
         });
     }
