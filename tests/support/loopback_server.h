@@ -44,6 +44,9 @@ public:
         thread_.join();
     }
 
+    // How many requests have come, so that a test can see that none was repeated.
+    int requests() const { return requests_.load(); }
+
     std::string link(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -53,14 +56,17 @@ private:
     static constexpr const char* kType = "application/octet-stream";
 
     void add(const std::string& path, std::function<void(Response&)> page) {
-        server_.Get(path + "(/.*)?", [page = std::move(page)](const httplib::Request&, Response& response) {
-            page(response);
-        });
+        server_.Get(path + "(/.*)?",
+                    [this, page = std::move(page)](const httplib::Request&, Response& response) {
+                        ++requests_;
+                        page(response);
+                    });
     }
 
     httplib::Server server_;
     int port_ = 0;
     std::atomic<bool> closing_ = false;
+    std::atomic<int> requests_ = 0;
     std::thread thread_;
 };
 
