@@ -76,9 +76,11 @@ Sequence FacebookLoginFunk(Match& match) {
 void LogedIn(Match& match, const std::string& reply) {
     acceptLogin(match);
     const std::vector<std::string> parts = split(reply, "|");
-    if (parts.size() < 2) return;
+    const std::optional<std::string> name =
+        parts.size() < 2 ? std::nullopt : readableName(parts[1], kLongestName);
+    if (!name) return;
     match.player.fBookId = parts[0];
-    match.player.name = firstCharacters(parts[1], kLongestName);
+    match.player.name = *name;
     match.preferences.setString("name", match.player.name);
     match.preferences.setString("fBookId", match.player.fBookId);
     postOnWall(match);

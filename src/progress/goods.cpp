@@ -1,6 +1,8 @@
 #include "progress/goods.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/runtime.h"
 
@@ -29,7 +31,9 @@ constexpr std::array<Goods, 9> kGoods{{
 void addCoins(const Venue& venue, int amount, int coinParticles) {
     venue.find("coins partikli")->particles().emit(coinParticles);
     venue.playSound("coinsZvuk");
-    venue.player.coins += amount;
+    // An advert network's reward is whatever it says, and must not wrap the balance round.
+    const std::int64_t coins = std::int64_t{venue.player.coins} + amount;
+    venue.player.coins = static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max()));
     venue.store({&PlayerInfo::coins});
     venue.showCoins();
 }

@@ -53,9 +53,11 @@ void FacebookManager::GetName() {
 }
 
 void FacebookManager::SetUserNameCallback(const SocialResult& result) {
-    const auto name = result.fields.find("first_name");
-    if (name == result.fields.end() || name->second.empty()) return;
-    player_.name = userName_ = name->second;
+    const auto field = result.fields.find("first_name");
+    const std::optional<std::string> name =
+        field == result.fields.end() ? std::nullopt : readableName(field->second);
+    if (!name) return;
+    player_.name = userName_ = *name;
     world().preferences().setString("name", player_.name);
     if (world().sceneName() == "Menu") world().find("PlayerName")->text().text = player_.name;
 }

@@ -1,8 +1,18 @@
 #include "services/shared_texts.h"
 
+#include <algorithm>
+
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
 
 namespace pelvaro {
+
+std::optional<std::string> readableName(std::string_view name, std::size_t longest) {
+    const std::u32string characters = decodeUtf8(name);
+    const bool isControl = std::ranges::any_of(characters, [](char32_t c) { return c < U' ' || c == 0x7F; });
+    if (trim(name).empty() || isControl || encodeUtf8(characters) != name) return std::nullopt;
+    return firstCharacters(name, longest);
+}
 
 std::string SharedQuestionText(const std::array<std::string, 7>& pitanje, Random& random) {
     constexpr int kAnswers = 4;

@@ -257,6 +257,9 @@ TEST_F(ScriptedRoads, ARewardedVideoPaysWhatItSaysAndTheExitVideoEndsTheGame) {
     driver.send("OfferWall", "OnVideoFinished");
     waitSeconds(driver, 2);
     EXPECT_EQ(driver.preferences().getInt("coins"), 1005);
+    driver.send("OfferWall", "OnV4VCResult", "true#coins#2147483647");
+    waitSeconds(driver, 2);
+    EXPECT_EQ(driver.preferences().getInt("coins"), std::numeric_limits<int>::max());
 
     driver.send("OfferWall", "PlayAVideo", "true");
     driver.send("OfferWall", "OnV4VCResult", "true#coins#5");
