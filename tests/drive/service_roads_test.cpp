@@ -203,6 +203,27 @@ TEST_F(Roads, ThePrivacyPanelSaysThatItHasNoLinkAndClosesAgain) {
     EXPECT_TRUE(driver.canTap("privacyPolicy"));
 }
 
+TEST_F(Roads, WithoutAPromotedGameTheMatchShowsNoAdvert) {
+    launchToMenu(driver);
+    leaveMenuForMatch(driver);
+    EXPECT_FALSE(driver.stepUntil([&] { return driver.canTap("IKONA"); }, 4 * kFramesPerSecond));
+    EXPECT_THAT(driver.takeCalls(), Contains(ElementsAre("ShowAdMob")));
+}
+
+TEST(PromotedGame, ComesOutInTheMatchAndLeadsToItsPage) {
+    Driver driver(
+        {.assets = bakedAssets(),
+         .settings = {.promotedGameLink = "https://a.example/game", .houseAdDescriptor = "unused"}});
+    launchToMenu(driver);
+    leaveMenuForMatch(driver);
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.canTap("IKONA"); }, 4 * kFramesPerSecond));
+    waitSeconds(driver, 1);
+    tapAndSettle(driver, "IKONA");
+    EXPECT_THAT(driver.surroundings().links, ElementsAre("https://a.example/game"));
+    EXPECT_FALSE(driver.canTap("IKONA"));
+    EXPECT_THAT(driver.faults(), IsEmpty());
+}
+
 // For the roads that the desktop never takes.
 class ScriptedRoads : protected ScriptedNetworks, public Roads {
 protected:
