@@ -150,5 +150,20 @@ TEST_F(LocalServices, TheInputLineShowsWhileTheKeyboardIsOpen) {
     EXPECT_THAT(driver.texts(), IsEmpty());
 }
 
+TEST(LocalActivity, ReportsEventsToTheLogAndShowsToasts) {
+    SmallGame game;
+    std::vector<std::string> log;
+    DriverOptions options = game.options();
+    options.log = [&log](std::string_view line) { log.emplace_back(line); };
+    Driver driver(std::move(options));
+    driver.step();
+    driver.host().activity.call("ClickedOnPowers", {"turbo"});
+    driver.host().activity.call("GamesWon", {});
+    driver.host().activity.call("ShowToast", {"Sorry, There arent any videos avaiable!"});
+    driver.step(30);
+    EXPECT_THAT(log, testing::IsSupersetOf({"Event: ClickedOnPowers turbo", "Event: GamesWon"}));
+    EXPECT_TRUE(driver.shows("Sorry, There arent any videos avaiable!"));
+}
+
 }  // namespace
 }  // namespace pelvaro

@@ -203,6 +203,20 @@ TEST_F(Roads, ThePrivacyPanelSaysThatItHasNoLinkAndClosesAgain) {
     EXPECT_TRUE(driver.canTap("privacyPolicy"));
 }
 
+TEST_F(Roads, LeavingWithEnergyToComeRaisesANotificationWhenItIsFull) {
+    launchToMenu(driver);
+    player().energy = 20;
+    driver.setInBackground(true);
+    EXPECT_THAT(
+        driver.takeCalls(),
+        Contains(ElementsAre("sendNotification", "Your energy is full. You can Play Now!", "600", "1")));
+    waitSeconds(driver, 599);
+    EXPECT_THAT(driver.surroundings().notifications, IsEmpty());
+    waitSeconds(driver, 2);
+    EXPECT_THAT(driver.surroundings().notifications, ElementsAre("Your energy is full. You can Play Now!"));
+    driver.setInBackground(false);
+}
+
 TEST_F(Roads, WithoutAPromotedGameTheMatchShowsNoAdvert) {
     launchToMenu(driver);
     leaveMenuForMatch(driver);
