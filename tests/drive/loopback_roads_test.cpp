@@ -139,6 +139,14 @@ TEST_F(LoopbackRoads, ABannerComesOnlyWithItsPictureAndNeverHoldsTheMenu) {
         waitSeconds(*driver, 3);
         if (comes) {
             waitSeconds(*driver, 1.5);  // taps count once it is all the way out
+            // Only a release on the object that was pressed counts.
+            driver->press(*pointToTap(driver->world(), "No3"));
+            driver->step(2);
+            driver->move(*pointToTap(driver->world(), "BANER"));
+            driver->step(2);
+            driver->release();
+            waitSeconds(*driver, 1.5);
+            EXPECT_THAT(driver->surroundings().links, IsEmpty());
             tapAndSettle(*driver, "BANER");
         }
         tapAndSettle(*driver, "Dugme profil");

@@ -50,13 +50,12 @@ struct Callback {
 };
 
 const std::vector<Callback> kCallbacks{
-    {"Menu", "Main Camera", "ShowAd"},
-    {"Menu", "Main Camera", "AutoLogIn"},
-    {"Menu", "Main Camera", "LogedIn"},
-    {"Play", "Main Camera", "ShowAd"},
-    {"Play", "Main Camera", "LogedIn"},
-    {"Play", "Main Camera", "LogedInNoPost"},
-    {"Play", "Main Camera", "FacebookPosted"},
+    // Each scene's controller has some of these, and drops the rest.
+    {"Any", "Main Camera", "ShowAd"},
+    {"Any", "Main Camera", "AutoLogIn"},
+    {"Any", "Main Camera", "LogedIn"},
+    {"Any", "Main Camera", "LogedInNoPost"},
+    {"Any", "Main Camera", "FacebookPosted"},
     {"Any", "KorvasinCMS", "onCMSReady"},
     {"Any", "KorvasinCMS", "BannerAlert"},
     {"Any", "KorvasinCMS", "isActionLoadedResult"},

@@ -66,6 +66,12 @@ TEST_F(Roads, TheLocalLoginNamesThePlayerAndIsRememberedAcrossRuns) {
     tap("Dugme setup");
     tap("Dugme face");
     EXPECT_FALSE(driver.shows("Hello"));
+
+    driver.send("FacebookManager", "UserLogOut");
+    driver.step(2);
+    EXPECT_FALSE(driver.preferences().has("LocalProfile"));
+    tap("Dugme face");
+    EXPECT_TRUE(driver.shows("Hello"));
 }
 
 TEST_F(Roads, TheMatchLogsInThroughTheActivityAndCopiesItsPost) {
@@ -282,6 +288,14 @@ TEST_F(ScriptedRoads, PointsFoundAtLaunchArePaidOnceInTheMenu) {
     offerWall.listener({OfferWallEvent::Kind::PointsSpent, 25});
     waitSeconds(driver, 2);
     EXPECT_EQ(driver.preferences().getInt("coins"), 1025);
+
+    offerWall.listener({OfferWallEvent::Kind::PointsEarned, 5});
+    EXPECT_EQ(offerWall.calls.back(), "showEarnedAlert");
+    driver.setInBackground(true);
+    driver.setInBackground(false);
+    // Points earned meanwhile are collected on the way back.
+    const std::vector<std::string> last(offerWall.calls.end() - 3, offerWall.calls.end());
+    EXPECT_THAT(last, ElementsAre("pause", "resume", "readBalance"));
 }
 
 TEST_F(ScriptedRoads, ARewardedVideoPaysWhatItSaysAndTheExitVideoEndsTheGame) {
