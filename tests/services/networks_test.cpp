@@ -183,6 +183,20 @@ TEST_F(Networks, PointsEarnedDuringASpendAreSpentNext) {
     EXPECT_THAT(heard, ElementsAre("5 coins", "3 coins"));
 }
 
+TEST(OfferWallStart, ConnectsWithTheProductsIdAndKeyOnlyIfThereIsOne) {
+    using Calls = std::vector<std::string>;
+    for (const std::string id : {"", "app0123"}) {
+        TestWorld test;
+        test.scripts.add<OfferWallSample>("OfferWallSample");
+        test.settings = {.offerWallId = id, .offerWallKey = "key"};
+        test.load("<object name='wall'><script type='OfferWallSample'/></object>");
+        test.step();
+        const Calls expected =
+            id.empty() ? Calls{"readBalance"} : Calls{"connect app0123 key", "readBalance"};
+        EXPECT_EQ(test.offerWall.calls, expected);
+    }
+}
+
 TEST_F(Networks, NoBalanceAndAFailedSpendPayNothingUntilTheNextReturn) {
     enter("Menu");
     wall.calls.clear();

@@ -82,8 +82,8 @@ struct FakeOfferWall : OfferWall {
     int balance = 0;
 
     void subscribe(std::function<void(const OfferWallEvent&)> given) override { listener = std::move(given); }
-    void connect(const std::string& /*id*/, const std::string& /*key*/) override {
-        calls.emplace_back("connect");
+    void connect(const std::string& id, const std::string& key) override {
+        calls.push_back("connect " + id + " " + key);
     }
     void readBalance() override { calls.emplace_back("readBalance"); }
     void spend(int points) override { calls.push_back("spend " + std::to_string(points)); }
