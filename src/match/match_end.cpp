@@ -103,6 +103,7 @@ void TheEnd(Match& match, const std::string& winner) {
     for (const char* box : kGiftBoxes) match.animation(box).play("Poklon kraj idle");
     clearScreen(match);
     match.mascot.rest();
+    match.world.log().info("StopKarakterAnimator");
 
     if (winner == "auto1") {
         win(match);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "content/xml_parser.h"
 #include "platform/runtime.h"
@@ -97,7 +98,10 @@ Sequence showQuestion(Match& match) {
     match.controller.start("CountDown", CountDown(match));
 }
 
+std::string yesNo(bool flag) { return flag ? "true" : "false"; }
+
 Sequence setPitanje(Match& match) {
+    match.world.log().info(yesNo(match.advert.playingAdds) + "%%" + yesNo(match.advert.hiding));
     match.find("holderPauza")->detach();
     match.rankingColumn.leave();
     match.round.underWay = match.player.energy > 0;

@@ -43,6 +43,7 @@ Sequence awaitNextRound(Match& match, bool withTraps) {
     match.setBeacons(true);
     match.pauseButton.comeIn();
 
+    match.world.log().info("Continue");
     if (!match.isHumanStopped()) {
         returnToContinue(match);
         match.mascot.cues.playContinue = true;
@@ -52,6 +53,8 @@ Sequence awaitNextRound(Match& match, bool withTraps) {
     if (match.isHumanStopped() && !round.underWay) {
         match.continueButton.leave();
         beginNextRound(match);
+        match.world.log().info("2");
+        match.world.log().info("3");
     }
 
     clearRoundIcons(match);

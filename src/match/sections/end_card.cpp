@@ -15,7 +15,9 @@ constexpr const char* kShareButton = "Dugme face";
 
 void turnCard(Match& match) {
     Animation& card = match.animation(kEndCard);
+    match.world.log().info("13");
     if (card.isPlaying("KRAJ")) return;
+    match.world.log().info("14");
     card.play("KRAJ flip kartice");
     match.ending.flipKartice = true;
     match.playSound("winCardFlip");
