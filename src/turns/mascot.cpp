@@ -54,7 +54,7 @@ void Mascot::throwTurbo() const {
 }
 
 void Mascot::endTurbo() const {
-    if (isPlaying(kTurboClip)) stopClips();
+    if (isPlaying(kTurboClip) && !advert_.playingAdds) stopClips();
 }
 
 void Mascot::takeEnergy() const {

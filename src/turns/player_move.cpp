@@ -51,18 +51,21 @@ Sequence clearQuestion(Match& match) {
 bool takeSlows(Match& match) {
     bool slowed = false;
     for (Opponent& opponent : match.opponents) slowed |= std::exchange(opponent.plySlow, false);
-    if (slowed) match.human().reverseSlow = true;
     return slowed;
 }
 
 void planMove(Match& match) {
     const Question& question = match.question;
     Round& round = match.round;
+    // A slow that meets a skipped question is spent all the same.
     const bool slowed = takeSlows(match) && question.pokusaj > 0;
     round.tezina = raisedDifficulty(round.tezina, question.pokusaj);
     round.moveBy = moveLength(question.pokusaj, question.timerTextInt, question.speeed, slowed);
     round.dodatniTekst = slowed ? "Slow" : question.speeed ? "Fast" : "Regular";
-    if (slowed) match.human().show(Effect::Slow);
+    if (slowed) {
+        match.human().show(Effect::Slow);
+        match.human().reverseSlow = true;
+    }
     match.advance(Achievement::Distance, round.moveBy * 10);
 }
 
