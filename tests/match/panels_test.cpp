@@ -87,6 +87,24 @@ TEST_F(Panels, NoneStartsASecondRoundInsideTheFirst) {
     EXPECT_TRUE(runToContinue());
 }
 
+TEST_F(Panels, PacksAreReportedWithTheLevelAndTheEnergyPackLeavesTheShopOpen) {
+    player.level = 4;
+    playFirstRound();
+    test.world().find("Main Camera")->sendMessage("AnimInApp", std::string("Pelvaro3D-Helps"));
+    EXPECT_EQ(test.preferences.getInt("speedUps"), 2);
+    EXPECT_TRUE(match().round.waitForContinue);
+
+    tap("Dugme shop");
+    tap("Inapp Energija");
+    EXPECT_TRUE(match().modes.InAppOut);
+    EXPECT_FALSE(test.world().tryFind("Inapp Energija"));
+    EXPECT_EQ(test.preferences.getInt("energy"), kFullEnergy);
+    EXPECT_TRUE(match().round.waitForContinue);
+    using testing::Contains, testing::ElementsAre;
+    EXPECT_THAT(test.activity.calls, Contains(ElementsAre("BoughtInApp", "help_4")));
+    EXPECT_THAT(test.activity.calls, Contains(ElementsAre("BoughtInApp", "energy_4")));
+}
+
 TEST_F(Panels, QuittingResetsTheBoard) {
     playFirstRound();
     for (const char* button : {"Dugme profil2", "Dugme main", "Yes", "No"}) tap(button);
