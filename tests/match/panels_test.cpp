@@ -127,12 +127,16 @@ TEST_F(Panels, AWinPaysOnce) {
 }
 
 TEST_F(Panels, ALossPaysItsCoinsAndLeadsPastAnOpenPauseMenuToOneGift) {
+    player.expiriance = 40;
     playFirstRound();
     tap("Dugme profil2");
     finish("player3");
     test.stepSeconds(3.1F);
     EXPECT_EQ(player.coins, 3 + 5);
-    EXPECT_EQ(test.preferences.getInt("expiriance"), 30);
+    // 50 after the answer is not above the need of 50, but 70 is, and a loss does not report its level.
+    EXPECT_EQ(test.preferences.getInt("level"), 2);
+    EXPECT_EQ(test.preferences.getInt("expiriance"), 20);
+    EXPECT_THAT(test.activity.calls, testing::Not(testing::Contains(testing::Contains("LevelUp"))));
 
     tap("No");  // anywhere turns the card
     test.world().random().script({44});
