@@ -102,6 +102,24 @@ TEST_F(QuestionBank, BagsSurviveTheRunButAFirstRunKeepsThoseInMemory) {
     EXPECT_THAT(easyCities(), ElementsAre(2, 0));
 }
 
+// The dopuna bags have a mark of their own, and only the other one tells a first run.
+TEST_F(QuestionBank, EachMarkCoversItsOwnBags) {
+    QuestionBag& easyDopuna = bags.bag(Difficulty::Easy, QuestionCategory::Dopuna);
+    for (const char* mark : {"arList", "arListDopuna"}) {
+        preferences.removeAll();
+        preferences.setInt(mark, 1);
+        preferences.setString("easyCityList", "1");
+        preferences.setString("easyDopunaList", "2");
+        bags = {};
+        open();
+        const bool others = std::string_view(mark) == "arList";
+        const QuestionBag full{0, 1, 2};
+        EXPECT_EQ(easyCities(), others ? QuestionBag{1} : full) << mark;
+        EXPECT_EQ(easyDopuna, others ? full : QuestionBag{2}) << mark;
+        EXPECT_EQ(bags.firstStart, !others) << mark;
+    }
+}
+
 TEST_F(QuestionBank, ADamagedBagIsMendedAndTheOthersAreLeftAlone) {
     open().saveLists();
     preferences.setString("easyCityList", "x|-4|99|1||2");

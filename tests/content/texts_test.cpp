@@ -15,7 +15,8 @@ protected:
     Texts() {
         scripts.add<ArabianScript>("ArabianScript", language);
         resources.files["XMLs/pelvaro_en/Tekst za Geografiju.xml"] = bare::numberedTexts("en", 52);
-        load(bare::object("label", "<text align='left'/><script type='ArabianScript'/>"));
+        load(bare::object("label", "<text align='left'/><script type='ArabianScript'/>") +
+             bare::object("title", "<text align='center'/><script type='ArabianScript'/>"));
     }
 
     Language language;
@@ -85,10 +86,15 @@ TEST_F(Texts, ArabicIsReversedOnceForEachDeliveryAndCentredMeanwhile) {
     label.object().broadcast("ReorderTexts");
     EXPECT_EQ(label.text, "abc");
 
+    TextMesh& title = world().find("title")->text();
+    setText(title, "abc");
+
     language.choose("_en");
     setText(label, "abc");
     EXPECT_EQ(label.text, "abc");
     EXPECT_EQ(label.alignment, TextAlignment::Left);
+    setText(title, "abc");
+    EXPECT_EQ(title.alignment, TextAlignment::Center) << "it was never left";
 }
 
 }  // namespace
