@@ -70,6 +70,8 @@ void useSlow(Match& match) {
     const bool ownSlowIsPending = match.traps.slowee && !match.traps.sloweeBot;
     if (ownSlowIsPending || !payOrOpenShop(match, Item::Slow)) return;
     match.traps.slowee = true;
+    // The pending slow is now the human's own, and a second would be paid for nothing.
+    match.traps.sloweeBot = false;
     for (Racer& racer : match.racers) {
         if (racer.player() == kHuman) continue;
         racer.reverseSlow = false;

@@ -144,6 +144,15 @@ TEST_F(Board, TrapsAreBoughtOnlyBetweenRoundsAndHoldTheOpponentsBack) {
     }
 }
 
+TEST_F(Board, AnOpponentsSlowLeavesRoomForOneSlowOfTheHumansOwn) {
+    player.slowDowns = 3;
+    moveFrom(0);
+    ASSERT_TRUE(runToContinue());
+    match().traps.slowee = match().traps.sloweeBot = true;
+    for (int taps = 0; taps < 2; ++taps) tap("Dugme Slow");
+    EXPECT_EQ(player.slowDowns, 2);
+}
+
 TEST_F(Board, OpponentsThrowTrapsAtALeadOfTheirOwn) {
     struct Case {
         int opponent;
