@@ -71,6 +71,16 @@ constexpr const char* kInterface = R"(
   </object>
 </object>
 <object name="TimerText"><text/></object>
+<object name="Karakter telo">
+  <animation>
+    <clip name="Karakter idle 1" length="2"/><clip name="Karakter razmislja" length="1"/>
+    <clip name="Karakter srecan kratko" length="0.5"/><clip name="Karakter Srecan" length="0.5"/>
+    <clip name="Karakter zbunjen loop" length="1.6"/><clip name="Karakter za play dugme" length="1"/>
+    <clip name="Karakter idle trenutak" length="2"/><clip name="Karakter ceka igrace" length="5"/>
+    <clip name="Karakter tapse" length="1.2"/><clip name="Bacio turbo" length="2.4"/>
+    <clip name="Karakter uzima energiju" length="0.9"/><clip name="Karakter pauza" loop="true"/>
+  </animation>
+</object>
 <object name="Gameplay torba">
   <use template="power" name="Dugme pomoc 2x"/><use template="power" name="Dugme pomoc pitanje"/>
   <use template="power" name="Dugme Slow"/><use template="power" name="Dugme stop"/>
