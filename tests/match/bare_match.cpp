@@ -164,6 +164,20 @@ void BareMatch::tap(const std::string& path) {
     button->setPosition(home);
 }
 
+void BareMatch::tapAcross(const std::string& pressed, const std::string& released) {
+    const auto pointAt = [this](const std::string& path) {
+        const ObjectRef button = test.world().find(path);
+        const Vec3 home = button->position();
+        button->setPosition({0, 0, 0});
+        test.step();
+        button->setPosition(home);
+    };
+    test.world().input().pressPointer({kScreenWidth / 2, kScreenHeight / 2});
+    pointAt(pressed);
+    test.world().input().releasePointer();
+    pointAt(released);
+}
+
 void BareMatch::tapSlot(int slot) { tap("slot " + std::to_string(slot + 1) + "/odgovor"); }
 
 void BareMatch::place(int racer, float frame) {

@@ -27,6 +27,8 @@ protected:
 
     // Whatever else would cover it, unless its collider is off.
     void tap(const std::string& path);
+    // Presses one object and lets go over another.
+    void tapAcross(const std::string& pressed, const std::string& released);
     void tapSlot(int slot);
     void answerRight() { tapSlot(match().question.tacanOdgovor); }
     void answerWrong(int offset) { tapSlot((match().question.tacanOdgovor + offset) % kAnswerSlots); }

@@ -22,6 +22,27 @@ protected:
     bool isReturningToMenu() { return test.world().find("Intro")->animation().isPlaying(); }
 };
 
+TEST_F(Panels, EachSectionJudgesAReleaseByItsOwnRule) {
+    playFirstRound();
+    tapAcross("Dugme shop", "Dugme profil2");
+    EXPECT_FALSE(match().modes.InAppOut);
+    EXPECT_FALSE(match().modes.profilOut);
+
+    tap("Dugme profil2");
+    const Vec3 scale = test.world().find("Dugme main")->localScale();
+    tapAcross("Dugme main", "Dugme back profil");
+    EXPECT_FALSE(match().modes.disconectBool);
+    EXPECT_FALSE(match().modes.profilOut);
+    EXPECT_EQ(test.world().find("Dugme main")->localScale(), scale);
+
+    // The house advert's icon goes, and the same tap is Continue.
+    ASSERT_TRUE(runToContinue());
+    match().advert.playingAdds = match().advert.outAdd = true;
+    tapContinue();
+    EXPECT_TRUE(match().advert.hiding);
+    EXPECT_FALSE(match().round.waitForContinue);
+}
+
 TEST_F(Panels, BoughtEnergyIsAddedAsFarAsTheCoinsPay) {
     player.energy = 0;
     load();
