@@ -79,7 +79,8 @@ std::vector<Corners> triangulate(const std::vector<Vec2>& points) {
     std::iota(left.begin(), left.end(), 0);
     std::vector<Corners> cut;
     for (std::size_t tries = 0; left.size() >= 3 && tries < left.size();) {
-        std::ranges::rotate(left, left.begin() + 1);
+        // Not ranges::rotate, which clang-tidy 14 cannot parse in GCC 12's library.
+        std::rotate(left.begin(), left.begin() + 1, left.end());
         const Corners ear{left[0], left[1], left[2]};
         ++tries;
         if (!isEar(points, left, ear)) continue;
