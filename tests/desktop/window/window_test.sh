@@ -126,12 +126,12 @@ differ() {
               print int(100 * d / (n / 3)) }'
 }
 
-# The middle of the globe, whichever way it has turned, must be ocean and land.
-globe() { cut "$1" 770 560 380 320; }
+# The globe above the flags: in the course of a turn it goes from 26 to 72% ocean and from 5 to 19% land.
+globe() { cut "$1" 650 540 620 450; }
 shows_the_globe() {
     local all ocean land
     read -r all ocean land _ <<<"$(globe "$1" | kinds)"
-    [ $((ocean * 100)) -gt $((all * 12)) ] && [ $((land * 100)) -gt $((all * 3)) ]
+    [ $((ocean * 100)) -gt $((all * 15)) ] && [ $((land * 100)) -gt $((all * 2)) ]
 }
 
 # Black above and below the picture, and not black within it.
@@ -184,7 +184,7 @@ click() {
 
 within 60 is_ready first || fail "the first scene did not come in as it should: see first.png"
 read -r all ocean land _ <<<"$(globe first | kinds)"
-echo "The middle of the globe is $((100 * ocean / all))% ocean and $((100 * land / all))% land."
+echo "The globe is $((100 * ocean / all))% ocean and $((100 * land / all))% land."
 
 sleep 1
 shot still
