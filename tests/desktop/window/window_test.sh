@@ -9,9 +9,14 @@ set -euo pipefail
 
 readonly game=$1 drive=$2 close_window=$3 output=$4
 readonly width=1000 height=700  # not in the screen's proportions, so that the picture is letterboxed
+xvfb_pid='' game_pid=''
+
+# Whether the program has ended: a child that has is a zombie until it is waited for.
+has_ended() { grep -qs '^[0-9]* ([^)]*) Z' "/proc/$game_pid/stat" || ! [ -e "/proc/$game_pid" ]; }
 
 fail() {
     echo "FAILED: $*" >&2
+    [ -n "$game_pid" ] && has_ended && echo "The program is no longer running." >&2
     [ -s "$output/game.log" ] && sed 's/^/  game: /' "$output/game.log" >&2
     echo "The screenshots are in $output" >&2
     exit 1
@@ -24,7 +29,6 @@ done
 rm -rf "$output"
 mkdir -p "$output"
 home=$(mktemp -d)
-xvfb_pid='' game_pid=''
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -32,13 +36,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Repeats a command until it succeeds, for at most the given number of seconds.
+# Repeats a command until it succeeds, for at most the given number of seconds, and while the program runs.
 within() {
     local seconds=$1
     shift
     local deadline=$((SECONDS + seconds))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
+        [ -n "$game_pid" ] && has_ended && return 1
         sleep 0.25
     done
 }
@@ -204,7 +209,6 @@ click "$play_x" "$play_y"
 sleep 3
 shot play
 "$close_window" "$window" || fail "the window could not be asked to close"
-has_ended() { grep -qs '^[0-9]* ([^)]*) Z' "/proc/$game_pid/stat" || ! [ -e "/proc/$game_pid" ]; }
 within 20 has_ended || fail "the program went on for 20 seconds after its window closed"
 status=0
 wait "$game_pid" || status=$?
