@@ -81,7 +81,9 @@ game_pid=$!
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pelvaro 3D$' | head -n 1) ||
     fail "no window appeared within 30 seconds"
-xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" "$width" "$height"
+# Into the corner, as a screenshot leaves out what lies beyond the screen.
+timeout 20 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" "$width" "$height" ||
+    fail "the window could not be moved and resized"
 
 # --- Screenshots, and the letterbox that maps the scripts' screen onto the window.
 
