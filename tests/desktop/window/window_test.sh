@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a window on a virtual display, with the mouse, as a player would: the first scene
-# must show the globe, a click on an arrow must turn the ring of languages, a click on Play must choose the
-# language, and closing the window must end the program cleanly with that choice saved.
+# must show the globe, letterboxed, a click on an arrow must turn the ring of languages, a click on Play must
+# choose the language and lead to the menu, and closing the window must take the game to the background and end
+# it cleanly, with all of that saved. The driver says where things are, and what the save must hold.
 #
 # usage: window_test.sh PELVARO PELVARO-DRIVE CLOSE-WINDOW OUTPUT-FOLDER
 # The screenshots stay in OUTPUT-FOLDER, to be looked at.
@@ -50,20 +51,25 @@ within() {
 
 # --- What the driver knows about the first scene: where things are on the scripts' 1920 x 1080 screen.
 
-look=$(printf '%s\n' 'step 120' 'look' | "$drive" 2>/dev/null | sed -n 2p)
+intro=$(printf '%s\n' 'step 120' 'look' | "$drive" 2>/dev/null | sed -n 2p)
+# The point of a button that the driver's look shows.
 button() {
-    sed -n "s/.*\"name\":\"$1\",\"parent\":\"[^\"]*\",\"x\":\([-0-9.]*\),\"y\":\([-0-9.]*\).*/\1 \2/p" <<<"$look"
+    sed -n "s/.*\"name\":\"$2\",\"parent\":\"[^\"]*\",\"x\":\([-0-9.]*\),\"y\":\([-0-9.]*\).*/\1 \2/p" <<<"$1"
 }
-read -r right_x right_y <<<"$(button 'Dugme skrolDesno')"
-read -r play_x play_y <<<"$(button 'Dugme veliko play')"
+read -r right_x right_y <<<"$(button "$intro" 'Dugme skrolDesno')"
+read -r play_x play_y <<<"$(button "$intro" 'Dugme veliko play')"
 read -r name_x name_y name_w name_h <<<"$(sed -n \
     's/.*"name":"language name","text":"[^"]*","box":\[\([-0-9.]*\),\([-0-9.]*\),\([-0-9.]*\),\([-0-9.]*\)\].*/\1 \2 \3 \4/p' \
-    <<<"$look")"
-[ -n "$right_x" ] && [ -n "$play_x" ] && [ -n "$name_h" ] || fail "the driver shows no arrow, Play or language name: $look"
+    <<<"$intro")"
+[ -n "$right_x" ] && [ -n "$play_x" ] && [ -n "$name_h" ] || fail "the driver shows no arrow, Play or language name: $intro"
 
-expected_language=$(printf '%s\n' 'step 120' 'tap "Dugme skrolDesno"' 'step 120' 'tap "Dugme veliko play"' \
-    'pref IzabraniJezik' | "$drive" 2>/dev/null | sed -n 's/.*"value":"\([^"]*\)".*/\1/p')
-[ -n "$expected_language" ] || fail "the driver chose no language"
+{
+    read -r menu
+    read -r expected_language
+} < <(printf '%s\n' 'step 120' 'tap "Dugme skrolDesno"' 'step 120' 'tap "Dugme veliko play"' 'step 300' 'look' \
+    'pref IzabraniJezik' | "$drive" 2>/dev/null | sed -n '6p; 7s/.*"value":"\([^"]*\)".*/\1/p')
+read -r shop_x shop_y <<<"$(button "$menu" 'Inapp dugme')"
+[ -n "$shop_x" ] && [ -n "$expected_language" ] || fail "the driver reached no menu, or chose no language: $menu"
 
 # --- The display and the program.
 
@@ -207,9 +213,16 @@ shows_the_globe turned || fail "the globe is gone after a click: see turned.png"
 
 # --- Play chooses that language, which the save file must hold once the window is closed.
 
+# The menu has come in when its shop button has, over what was space in the first scene.
+shop() { cut "$1" $((shop_x - 30)) $((shop_y - 20)) 60 40 >"$output/$1-shop.ppm"; }
+shows_the_menu() {
+    shot "$1"
+    shop "$1"
+    [ "$(differ "$output/first-shop.ppm" "$output/$1-shop.ppm")" -gt 50 ]
+}
+shop first
 click "$play_x" "$play_y"
-sleep 3
-shot play
+within 30 shows_the_menu menu || fail "a click on Play did not lead to the menu: see menu.png"
 "$close_window" "$window" || fail "the window could not be asked to close"
 within 20 has_ended || fail "the program went on for 20 seconds after its window closed"
 status=0
@@ -220,7 +233,15 @@ game_pid=''
 grep -q 'the game is silent' "$output/game.log" || fail "the game did not say that it plays silently"
 save="$home/data/pelvaro"
 [ -f "$save/save.sqlite" ] || fail "no save file in the user's data folder"
-saved=$(echo 'pref IzabraniJezik' | "$drive" --save "$save" 2>/dev/null | sed -n 's/.*"value":"\([^"]*\)".*/\1/p')
-[ "$saved" = "$expected_language" ] || fail "the save holds the language '$saved', not '$expected_language'"
+# Only going to the background arms the daily gift, so an armed one shows that closing went there first.
+{
+    read -r saved_language
+    read -r saved_gift
+} < <(printf '%s\n' 'pref IzabraniJezik' 'pref GetPast' | "$drive" --save "$save" 2>/dev/null |
+    sed -n 's/.*"value":\(.*\)}$/\1/p')
+[ "$saved_language" = "\"$expected_language\"" ] ||
+    fail "the save holds the language $saved_language, not \"$expected_language\""
+[ "$saved_gift" != null ] && [ "$saved_gift" != '"0"' ] ||
+    fail "the save holds no daily gift, so the game did not go to the background as its window closed"
 rm -f "$output"/*.ppm
-echo "The window showed the globe, turned the ring, and saved the language $saved on closing."
+echo "The window showed the globe, turned the ring, and saved the language $saved_language on closing."
