@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program in a window on a virtual display, with the mouse, as a player would: the first scene
 # must show the globe, letterboxed, a click on an arrow must turn the ring of languages, a click on Play must
-# choose the language and lead to the menu, and closing the window must take the game to the background and end
-# it cleanly, with all of that saved. The driver says where things are, and what the save must hold.
+# choose the language and lead to the menu, Escape must ask there whether to leave, and closing the window must
+# take the game to the background and end it cleanly, with all of that saved. The driver says where things are,
+# and what the save must hold.
 #
 # usage: window_test.sh PELVARO PELVARO-DRIVE CLOSE-WINDOW OUTPUT-FOLDER
 # The screenshots stay in OUTPUT-FOLDER, to be looked at.
@@ -118,7 +119,7 @@ cut() {
     pamcut -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) "$output/$1.ppm"
 }
 
-# Counts the pixels of a picture by kind: "all ocean land dark bright".
+# Counts the pixels of a picture by kind: "all ocean land dark bright cream".
 kinds() {
     pnmtoplainpnm | awk 'NR > 3 { for (i = 1; i <= NF; ++i) c[n++] = $i }
         END {
@@ -128,8 +129,9 @@ kinds() {
                 if (g > 90 && g > r + 15 && g > b + 15) ++land
                 if (r < 24 && g < 24 && b < 24) ++dark
                 if (r > 200 && g > 200 && b > 200) ++bright
+                if (r > 230 && g > 210 && b > 150 && r > b + 15) ++cream
             }
-            print n / 3, ocean + 0, land + 0, dark + 0, bright + 0 }'
+            print n / 3, ocean + 0, land + 0, dark + 0, bright + 0, cream + 0 }'
 }
 
 # The share of pixels of two equal rectangles that differ visibly, in per cent.
@@ -170,7 +172,7 @@ language_name() {
 }
 names_a_language() {
     local all bright
-    read -r all _ _ _ bright <<<"$(kinds <"$output/$1-name.ppm")"
+    read -r all _ _ _ bright _ <<<"$(kinds <"$output/$1-name.ppm")"
     [ $((bright * 20)) -gt "$all" ]
 }
 
@@ -211,7 +213,7 @@ click "$right_x" "$right_y"
 within 10 rests_on_another_name turned || fail "a click on the right arrow changed no language name: see turned.png"
 shows_the_globe turned || fail "the globe is gone after a click: see turned.png"
 
-# --- Play chooses that language, which the save file must hold once the window is closed.
+# --- Play chooses that language and leads to the menu.
 
 # The menu has come in when its shop button has, over what was space in the first scene.
 shop() { cut "$1" $((shop_x - 30)) $((shop_y - 20)) 60 40 >"$output/$1-shop.ppm"; }
@@ -223,6 +225,21 @@ shows_the_menu() {
 shop first
 click "$play_x" "$play_y"
 within 30 shows_the_menu menu || fail "a click on Play did not lead to the menu: see menu.png"
+
+# --- Escape is the back key, which in the menu asks on a cream panel whether to leave.
+
+asks_to_leave() {
+    local all cream
+    shot "$1"
+    read -r all _ _ _ _ cream <<<"$(cut "$1" 600 510 720 270 | kinds)"
+    [ $((cream * 2)) -gt "$all" ]
+}
+! asks_to_leave menu || fail "the menu asks whether to leave before the back key: see menu.png"
+timeout 10 xdotool windowfocus --sync "$window" key Escape || fail "the back key could not be pressed"
+within 10 asks_to_leave leaving || fail "the back key did not ask whether to leave: see leaving.png"
+
+# --- Closing the window leaves the game, which must go to the background and save.
+
 "$close_window" "$window" || fail "the window could not be asked to close"
 within 20 has_ended || fail "the program went on for 20 seconds after its window closed"
 status=0
