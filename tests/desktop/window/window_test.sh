@@ -50,19 +50,20 @@ within() {
     done
 }
 
-# --- What the driver knows about the first scene: where things are on the scripts' 1920 x 1080 screen.
+# --- What the driver knows: where things are on the scripts' 1920 x 1080 screen, and what the save must hold.
 
 intro=$(printf '%s\n' 'step 120' 'look' | "$drive" 2>/dev/null | sed -n 2p)
-# The point of a button that the driver's look shows.
-button() {
-    sed -n "s/.*\"name\":\"$2\",\"parent\":\"[^\"]*\",\"x\":\([-0-9.]*\),\"y\":\([-0-9.]*\).*/\1 \2/p" <<<"$1"
+# The point of a button, and the box of a text, that the driver's look shows.
+readonly number='\([-0-9.]*\)'
+button() { sed -n "s/.*\"name\":\"$2\",\"parent\":\"[^\"]*\",\"x\":$number,\"y\":$number.*/\1 \2/p" <<<"$1"; }
+text_box() {
+    sed -n "s/.*\"name\":\"$2\",\"text\":\"[^\"]*\",\"box\":\[$number,$number,$number,$number\].*/\1 \2 \3 \4/p" <<<"$1"
 }
 read -r right_x right_y <<<"$(button "$intro" 'Dugme skrolDesno')"
 read -r play_x play_y <<<"$(button "$intro" 'Dugme veliko play')"
-read -r name_x name_y name_w name_h <<<"$(sed -n \
-    's/.*"name":"language name","text":"[^"]*","box":\[\([-0-9.]*\),\([-0-9.]*\),\([-0-9.]*\),\([-0-9.]*\)\].*/\1 \2 \3 \4/p' \
-    <<<"$intro")"
-[ -n "$right_x" ] && [ -n "$play_x" ] && [ -n "$name_h" ] || fail "the driver shows no arrow, Play or language name: $intro"
+read -r name_x name_y name_w name_h <<<"$(text_box "$intro" 'language name')"
+[ -n "$right_x" ] && [ -n "$play_x" ] && [ -n "$name_h" ] ||
+    fail "the driver shows no arrow, Play or language name: $intro"
 
 {
     read -r menu
