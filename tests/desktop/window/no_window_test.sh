@@ -9,7 +9,7 @@ readonly game=$1
 home=$(mktemp -d)
 xvfb_pid=''
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$home"
 }
 trap cleanup EXIT

@@ -32,8 +32,7 @@ rm -rf "$output"
 mkdir -p "$output"
 home=$(mktemp -d)
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    for process in $game_pid $xvfb_pid; do kill "$process" 2>/dev/null || true; done
     rm -rf "$home"
 }
 trap cleanup EXIT
