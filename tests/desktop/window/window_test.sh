@@ -70,7 +70,9 @@ read -r name_x name_y name_w name_h <<<"$(text_box "$intro" 'language name')"
 } < <(printf '%s\n' 'step 120' 'tap "Dugme skrolDesno"' 'step 120' 'tap "Dugme veliko play"' 'step 300' 'look' \
     'pref IzabraniJezik' | "$drive" 2>/dev/null | sed -n '6p; 7s/.*"value":"\([^"]*\)".*/\1/p')
 read -r shop_x shop_y <<<"$(button "$menu" 'Inapp dugme')"
-[ -n "$shop_x" ] && [ -n "$expected_language" ] || fail "the driver reached no menu, or chose no language: $menu"
+read -r hint_x hint_y hint_w hint_h <<<"$(text_box "$menu" 'levelText22')"
+[ -n "$shop_x" ] && [ -n "$hint_h" ] && [ -n "$expected_language" ] ||
+    fail "the driver reached no menu, or chose no language: $menu"
 
 # --- The display and the program.
 
@@ -215,12 +217,15 @@ shows_the_globe turned || fail "the globe is gone after a click: see turned.png"
 
 # --- Play chooses that language and leads to the menu.
 
-# The menu has come in when its shop button has, over what was space in the first scene.
+# The menu has come in when its shop button has, over what was space in the first scene, and it takes keys and
+# taps once the hint to log in has come out on its white bubble.
 shop() { cut "$1" $((shop_x - 30)) $((shop_y - 20)) 60 40 >"$output/$1-shop.ppm"; }
 shows_the_menu() {
+    local all bright
     shot "$1"
     shop "$1"
-    [ "$(differ "$output/first-shop.ppm" "$output/$1-shop.ppm")" -gt 50 ]
+    read -r all _ _ _ bright _ <<<"$(cut "$1" "$hint_x" "$hint_y" "$hint_w" "$hint_h" | kinds)"
+    [ "$(differ "$output/first-shop.ppm" "$output/$1-shop.ppm")" -gt 50 ] && [ $((bright * 100)) -gt $((all * 40)) ]
 }
 shop first
 click "$play_x" "$play_y"
