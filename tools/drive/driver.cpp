@@ -1,7 +1,8 @@
 #include "drive/driver.h"
 
 #include <algorithm>
-#include <sstream>
+#include <array>
+#include <charconv>
 #include <stdexcept>
 
 #include "platform/base/strings.h"
@@ -23,11 +24,13 @@ std::time_t parseDate(std::string_view date) {
     return time;
 }
 
-std::string inWords(Vec2 point) {
-    std::ostringstream text;
-    text << point.x << ' ' << point.y;
-    return text.str();
+// The shortest text that reads back as the same number, so that a replayed tap lands where this one did.
+std::string inWords(float number) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
+
+std::string inWords(Vec2 point) { return inWords(point.x) + ' ' + inWords(point.y); }
 
 }  // namespace
 
