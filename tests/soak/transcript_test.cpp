@@ -1,0 +1,18 @@
+#include "soak/transcript.h"
+
+#include <gmock/gmock.h>
+
+namespace pelvaro {
+namespace {
+
+TEST(Transcript, JoinsStepsAndKeepsTheRestInOrder) {
+    Transcript transcript;
+    for (const char* command : {"set coins int 5", "step 1", "step 1", "tap 3.25 4", "step 1", "step 3"})
+        transcript.add(command);
+    EXPECT_THAT(transcript.lines(),
+                testing::ElementsAre("set coins int 5", "step 2", "tap 3.25 4", "step 4"));
+    EXPECT_EQ(transcript.text(), "set coins int 5\nstep 2\ntap 3.25 4\nstep 4\n");
+}
+
+}  // namespace
+}  // namespace pelvaro
