@@ -6,6 +6,13 @@
 namespace pelvaro {
 namespace {
 
+// A halted carrier is off its clip, which is rewound, and stands where it was halted: at a crossroads, at the
+// slot machine, and still there if the match ends meanwhile.
+float standing(const Racer& racer) {
+    const bool halted = !racer.carrier()->animation().isPlaying(racer.track.whatAnimation);
+    return halted ? static_cast<float>(racer.track.pozTime) : racer.position();
+}
+
 RaceReport reportOn(Match& match) {
     RaceReport report{
         .order = match.standings.order,
@@ -16,11 +23,7 @@ RaceReport reportOn(Match& match) {
         .waiting = match.round.waitForContinue,
         .over = match.ending.kraj,
     };
-    for (const Racer& racer : match.racers) report.positions.at(racer.player()) = racer.position();
-    // A halted carrier is off its clip.
-    if (match.modes.PitanjeZaPrecicu || match.modes.AparatOut) {
-        report.positions[kHuman] = static_cast<float>(match.human().track.pozTime);
-    }
+    for (const Racer& racer : match.racers) report.positions.at(racer.player()) = standing(racer);
     if (!match.question.pitanje.category.empty()) report.question = match.question.pitanje.texts();
     return report;
 }
