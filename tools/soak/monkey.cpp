@@ -19,11 +19,13 @@ void Monkey::romp(int acts) {
 }
 
 void Monkey::leave() {
-    if (std::exchange(inBackground_, false)) driver_.setInBackground(false);
-    if (std::exchange(offline_, false)) driver_.setNetwork(true);
+    if (inBackground_) comeBack();
+    if (offline_) toggleNetwork();
 }
 
 void Monkey::act() {
+    // An application in the background gets no taps and no keys.
+    if (inBackground_) return random_.range(0, 3) == 0 ? toggleNetwork() : comeBack();
     const int draw = random_.range(0, 100);
     if (draw < 45) {
         driver_.tap(somewhereToTap());
@@ -34,12 +36,21 @@ void Monkey::act() {
     } else if (draw < 87) {
         driver_.back();
     } else if (draw < 94) {
-        inBackground_ = !inBackground_;
-        driver_.setInBackground(inBackground_);
+        inBackground_ = true;
+        driver_.setInBackground(true);
     } else {
-        offline_ = !offline_;
-        driver_.setNetwork(!offline_);
+        toggleNetwork();
     }
+}
+
+void Monkey::comeBack() {
+    inBackground_ = false;
+    driver_.setInBackground(false);
+}
+
+void Monkey::toggleNetwork() {
+    offline_ = !offline_;
+    driver_.setNetwork(!offline_);
 }
 
 // Mostly short, so that acts fall into the middle of what the last one started.

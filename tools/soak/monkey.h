@@ -8,7 +8,8 @@
 namespace pelvaro {
 
 // Does whatever a hand on the screen and the world outside can do, at random frames: taps anywhere or on a
-// button in reach, taps twice, drags, presses back, leaves the application and loses the network.
+// button in reach, taps twice, drags, presses back, leaves the application and loses the network. In the
+// background it can only come back, or change the network.
 class Monkey {
 public:
     Monkey(Driver& driver, std::uint64_t seed);
@@ -25,6 +26,8 @@ private:
     Vec2 somewhereToTap();
     void doubleTap();
     void drag();
+    void comeBack();
+    void toggleNetwork();
 
     Driver& driver_;
     Random random_;
