@@ -95,7 +95,7 @@ void SoakedGame::playFor(int frames) {
 void SoakedGame::fillIn(SoakOutcome& outcome) {
     outcome.script = script_.lines();
     outcome.matches = watch_.matches();
-    outcome.frames = driver_.world().frame();
+    outcome.frames = watch_.frames();
     outcome.wins = driver_.game().state().progress.player.gamesWon;
     outcome.ending = describeEnding(driver_);
 }

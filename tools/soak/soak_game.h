@@ -17,8 +17,8 @@ struct SoakOutcome {
     std::vector<std::string> script;  // for pelvaro-drive --seed
     int matches = 0;                  // entered
     int wins = 0;
-    std::int64_t frames = 0;
-    std::string ending;  // what the game had come to: frame, scene and preferences
+    std::int64_t frames = 0;  // run, over all of its launches
+    std::string ending;       // what the game had come to: frame, scene and preferences
 };
 
 // Launches the game with the setting drawn from the seed, lets the player play until it has been in a match

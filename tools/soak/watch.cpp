@@ -13,6 +13,7 @@ void require(bool holds, const std::string& breach) {
 }  // namespace
 
 void Watch::check() {
+    ++frames_;
     const std::vector<std::string>& faults = driver_.faults();
     require(faults.empty(), faults.empty() ? "" : "a fault: " + faults.front());
     checkProfile();

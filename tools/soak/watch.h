@@ -22,6 +22,8 @@ public:
     void check();
     // The matches whose scene has been entered.
     int matches() const { return matches_; }
+    // Since the first launch: a restart counts the world's frames from 0 again.
+    std::int64_t frames() const { return frames_; }
 
 private:
     void checkProfile();
@@ -31,6 +33,7 @@ private:
     MoveLedger ledger_;
     bool inMatch_ = false;
     int matches_ = 0;
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace pelvaro
