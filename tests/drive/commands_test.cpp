@@ -101,6 +101,17 @@ TEST(DriverCommands, TheClockRunsWithTheFramesAndTheNetworkCanBeCut) {
     EXPECT_EQ(date(), "failed");
 }
 
+// A script of what was heard must put the pointer where it was, to the last bit.
+TEST(DriverCommands, ThePointerIsHeardOfInFull) {
+    const SmallGame game;
+    Driver driver(game.options());
+    std::vector<std::string> heard;
+    driver.beforeCommand = [&](const std::string& command) { heard.push_back(command); };
+    driver.press({355.36365F, 830.0909F});
+    driver.move({1.0F / 3, 1000});
+    EXPECT_THAT(heard, ElementsAre("press 355.36365 830.0909", "move 0.33333334 1000"));
+}
+
 TEST(DriverCommands, ABadLineIsAnsweredWithItsReasonAndRunsNoFrame) {
     const SmallGame game;
     Driver driver(game.options());
