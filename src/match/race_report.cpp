@@ -23,7 +23,10 @@ RaceReport reportOn(Match& match) {
         .waiting = match.round.waitForContinue,
         .over = match.ending.kraj,
     };
-    for (const Racer& racer : match.racers) report.positions.at(racer.player()) = standing(racer);
+    for (const Racer& racer : match.racers) {
+        report.positions.at(racer.player()) = standing(racer);
+        report.routes.at(racer.player()) = racer.track.whatAnimation;
+    }
     if (!match.question.pitanje.category.empty()) report.question = match.question.pitanje.texts();
     return report;
 }

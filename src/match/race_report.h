@@ -12,8 +12,9 @@ class World;
 
 // How the match stands, for tools and tests that play it.
 struct RaceReport {
-    std::array<float, kPlayers> positions{};  // in main-route frames
-    std::array<int, kPlayers> order{};        // the leader first
+    std::array<float, kPlayers> positions{};   // in main-route frames
+    std::array<int, kPlayers> order{};         // the leader first
+    std::array<std::string, kPlayers> routes;  // the clip that each is on: the main route or a shortcut
     std::optional<std::array<std::string, 7>> question;
     int correct = 0;    // the slot of the right answer
     bool open = false;  // the answers have the input

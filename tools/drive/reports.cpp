@@ -33,15 +33,17 @@ Json lookReport(Driver& driver) {
 Json raceReport(Driver& driver) {
     const std::optional<RaceReport> race = reportRace(driver.world());
     if (!race) throw std::runtime_error("no match is being played");
-    return {{"positions", race->positions},
-            {"order", race->order},
-            {"question", race->question ? Json(*race->question) : Json(nullptr)},
-            {"correct", race->correct},
-            {"open", race->open},
-            {"seconds", race->seconds},
-            {"move", race->move},
-            {"waiting", race->waiting},
-            {"over", race->over}};
+    Json report{{"positions", race->positions},
+                {"order", race->order},
+                {"question", race->question ? Json(*race->question) : Json(nullptr)},
+                {"correct", race->correct},
+                {"open", race->open},
+                {"seconds", race->seconds},
+                {"move", race->move},
+                {"waiting", race->waiting},
+                {"over", race->over}};
+    report["routes"] = race->routes;
+    return report;
 }
 
 Json preferenceReport(Driver& driver, const std::string& key) {

@@ -50,6 +50,7 @@ void Player::playUntil(const std::function<bool()>& condition) {
         const std::string choice = choose();
         if (std::exchange(lastChoice, choice) != choice || choice.empty()) continue;
         tried_.insert(choice);
+        taps_.push_back({driver_.world().frame(), choice});
         driver_.tap(choice);
         lastChoice.clear();
     }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/driver.h"
 #include "match/race_report.h"
@@ -36,6 +37,13 @@ public:
 
     Habits habits;
 
+    struct Tap {
+        std::int64_t frame;
+        std::string button;
+    };
+    // Every tap that it has made, in order.
+    const std::vector<Tap>& taps() const { return taps_; }
+
     // Plays match after match until the condition holds. It is asked between taps and at every frame of
     // waiting, and no button is tapped in the frame in which it is first seen.
     void playUntil(const std::function<bool()>& condition);
@@ -65,6 +73,7 @@ private:
 
     Driver& driver_;
     Random random_;
+    std::vector<Tap> taps_;
 
     // What has been tapped since the vehicle last moved: a purchase that fails is not tried again.
     std::set<std::string, std::less<>> tried_;
