@@ -26,6 +26,8 @@ RaceWitness::RaceWitness(Driver& driver) : driver_(driver) {
 RaceWitness::~RaceWitness() { driver_.afterFrame = nullptr; }
 
 void RaceWitness::look() {
+    // Nothing is drawn, so a glyph that is missing is found only by laying the texts out.
+    for (TextMesh* text : driver_.world().all<TextMesh>()) text->layout();
     Match* match = nullptr;
     for (Manager* manager : driver_.world().all<Manager>()) match = &manager->match();
     if (match == nullptr) {

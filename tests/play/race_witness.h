@@ -49,7 +49,8 @@ struct Spin {
     PlayerInfo after{.level = 0};  // until it has ended
 };
 
-// What the matches showed, learnt by looking at every frame and never by acting.
+// What the matches showed, learnt by looking at every frame and never by acting. It lays out every text
+// as it looks, so that a missing glyph is reported.
 class RaceWitness {
 public:
     explicit RaceWitness(Driver& driver);
