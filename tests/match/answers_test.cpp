@@ -43,6 +43,56 @@ TEST_F(Answers, ASettledQuestionPaysAndMovesOnce) {
     EXPECT_NEAR(match().human().position(), 287.76, 0.05);
 }
 
+struct Reward {
+    int wrongTaps;
+    int coins;
+    int experience;
+    int points;
+    int move;
+};
+
+class EarlierWrongTaps : public BareMatch, public testing::WithParamInterface<Reward> {};
+
+// Each answers at once, with all 20 seconds left.
+TEST_P(EarlierWrongTaps, LowerWhatTheRightAnswerPays) {
+    const Reward& reward = GetParam();
+    load();
+    ASSERT_TRUE(runToQuestion());
+    for (int offset = 1; offset <= reward.wrongTaps; ++offset) answerWrong(offset);
+    answerRight();
+    ASSERT_TRUE(runToContinue());
+    EXPECT_EQ(player.coins, reward.coins);
+    EXPECT_EQ(player.expiriance, reward.experience);
+    EXPECT_EQ(match().tally.scoreOnLevel, reward.points);
+    EXPECT_EQ(match().round.moveBy, reward.move);
+    EXPECT_EQ(match().tally.answersInARow, reward.wrongTaps == 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, EarlierWrongTaps,
+                         testing::Values(Reward{0, 3, 10, 100, 300}, Reward{1, 2, 5, 80, 240},
+                                         Reward{2, 1, 2, 60, 180}, Reward{3, 0, 1, 40, 120}));
+
+TEST_F(Answers, AReturnFromTheBackgroundTimesTheQuestionOutOnce) {
+    player.speedUps = 1;
+    player.removeQuestion = 1;
+    load();
+    ASSERT_TRUE(runToQuestion());
+    for (int visit = 0; visit < 2; ++visit) {
+        test.world().setPaused(true);
+        test.world().setPaused(false);
+    }
+    tap("Dugme pomoc 2x");
+    tap("Dugme pomoc pitanje");
+    answerRight();
+    ASSERT_TRUE(runToContinue());
+    EXPECT_EQ(match().round.moveBy, 84);
+    EXPECT_EQ(match().tally.questionsInAGame, 1);
+    EXPECT_EQ(player.coins, 0);
+    EXPECT_EQ(player.speedUps, 1);
+    EXPECT_EQ(player.removeQuestion, 1);
+    EXPECT_EQ(player.energy, 24);
+}
+
 TEST_F(Answers, OneThatHasLeftCannotBeTappedAgain) {
     load();
     ASSERT_TRUE(runToQuestion());

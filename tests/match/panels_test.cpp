@@ -183,6 +183,15 @@ TEST_F(Panels, ALoginThroughTheActivityPostsAndHoldsTheInputForFiveSeconds) {
     EXPECT_TRUE(match().modes.InAppOut);
 }
 
+TEST_F(Panels, ALossThatRaisesTheLevelPaysItsCoinsToo) {
+    player.expiriance = 45;
+    load();
+    finish("player2");
+    test.stepSeconds(3.1F);
+    EXPECT_EQ(test.preferences.getInt("level"), 2);
+    EXPECT_EQ(test.preferences.getInt("coins"), 5);
+}
+
 class AimlessPlayer : public Panels, public testing::WithParamInterface<int> {};
 
 TEST_P(AimlessPlayer, AlwaysGetsBackToTheMenu) {

@@ -85,9 +85,14 @@ TEST_F(Steppers, StartingOneEndsThePlayersEarlierOne) {
 }
 
 TEST_F(Steppers, OneThatCannotAdvanceEndsAtOnce) {
+    steppers.players[0].braker = true;
     start(steppers.Play(road(0), report()));
     EXPECT_EQ(runUntilReport(), 1);
     EXPECT_TRUE(carrier->animation().isPlaying("road"));
+    EXPECT_EQ(carrier->animation().state("road").speed, 0);
+    EXPECT_EQ(steppers.players[0].animSpeed, 0);
+    EXPECT_EQ(steppers.players[0].leftFrames, 0);
+    EXPECT_FALSE(steppers.players[0].braker);
 
     start(steppers.PlayContinue(road(100), 500, report()));  // at the speed 0 of the move before
     EXPECT_EQ(runUntilReport(), 1);
