@@ -52,6 +52,18 @@ TEST_F(MatchPause, TheSwitchesTurnTheRecordPlayerAndItsNotes) {
     player.goToMenu();
 }
 
+TEST_F(MatchPause, ThePauseMenuCaptionsTheInventoryInTheChosenLanguage) {
+    driver.preferences().setString("IzabraniJezik", "_de");
+    player.playUntil([&] {
+        const std::optional<RaceReport> race = reportRace(driver.world());
+        return race && race->waiting;
+    });
+    tapAndSettle(driver, "Dugme profil2");
+    EXPECT_EQ(textOf(driver, "InvertoryText"), "Inventar");
+    tapAndSettle(driver, "Dugme back profil");
+    player.goToMenu();
+}
+
 // The hint of the helps holds the countdown, and the return must not leave it holding everything else.
 TEST_F(MatchPause, AReturnFromTheBackgroundSendsATutorialHintAway) {
     player.playUntil([&] {
