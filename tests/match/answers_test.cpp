@@ -105,7 +105,8 @@ TEST_F(Answers, OneThatHasLeftCannotBeTappedAgain) {
     EXPECT_EQ(player.expiriance, 5);
 }
 
-TEST_F(Answers, TheCountdownRunsOutAfter21Seconds) {
+TEST_F(Answers, TheCountdownRunsOutAfter21SecondsAndTakesNoLateTaps) {
+    player.speedUps = 1;
     load();
     ASSERT_TRUE(runToQuestion());
     EXPECT_EQ(match().question.timerTextInt, 20);
@@ -113,8 +114,12 @@ TEST_F(Answers, TheCountdownRunsOutAfter21Seconds) {
     EXPECT_TRUE(match().question.isOpen());
     test.stepSeconds(0.2F);
     EXPECT_FALSE(match().question.isOpen());
+    tap("Dugme pomoc 2x");
+    answerRight();
     ASSERT_TRUE(runToContinue());
     EXPECT_EQ(match().round.moveBy, 84);
+    EXPECT_EQ(player.speedUps, 1);
+    EXPECT_EQ(player.coins, 0);
 }
 
 TEST_F(Answers, ANewLevelIsStoredWithItsAchievements) {
@@ -122,11 +127,12 @@ TEST_F(Answers, ANewLevelIsStoredWithItsAchievements) {
     load();
     ASSERT_TRUE(runToQuestion());
     answerRight();
-    EXPECT_EQ(test.preferences.getInt("expiriance"), 9);
+    EXPECT_EQ(test.saveFile.savedInt("expiriance"), 9);
     EXPECT_EQ(player.level, 1);
     test.stepSeconds(0.7F);
-    EXPECT_EQ(test.preferences.getInt("level"), 2);
-    EXPECT_THAT(test.preferences.getString("achievements"), testing::StartsWith("0|2|2|2|"));
+    // On disk at once, for a crash would lose what is only in memory.
+    EXPECT_EQ(test.saveFile.savedInt("level"), 2);
+    EXPECT_THAT(test.saveFile.savedText("achievements"), testing::StartsWith("0|2|2|2|"));
     EXPECT_THAT(test.activity.calls, Contains(ElementsAre("LevelUp", "LevelUp_2")));
 }
 

@@ -103,12 +103,38 @@ struct FakeVideoAdverts : VideoAdverts {
     void showRewardedVideo(const std::string& zone) override { shown.push_back(zone); }
 };
 
+// What the disk would hold: only what has been saved.
+struct FakeSaveFile : PreferenceFile {
+    PreferenceValues saved;
+
+    PreferenceValues read() override { return saved; }
+    void write(PreferenceChanges changes) override {
+        for (auto& [key, value] : changes) {
+            if (value) {
+                saved.insert_or_assign(key, std::move(*value));
+            } else {
+                saved.erase(key);
+            }
+        }
+    }
+    int savedInt(std::string_view key) const { return savedAs<int>(key); }
+    std::string savedText(std::string_view key) const { return savedAs<std::string>(key); }
+
+private:
+    template <class Value>
+    Value savedAs(std::string_view key) const {
+        const auto found = saved.find(key);
+        return found == saved.end() ? Value{} : std::get<Value>(found->second);
+    }
+};
+
 struct FakeHost {
     std::vector<std::string> logLines;
     Log log{[this](std::string_view line) { logLines.emplace_back(line); }};
     Device device;
     Inbox inbox;
-    Preferences preferences;
+    FakeSaveFile saveFile;
+    Preferences preferences{&saveFile};
     FakeResources resources;
     FakeTypeface typeface;
     FakeAudio audio;
