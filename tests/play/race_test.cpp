@@ -12,6 +12,7 @@
 #include "support/folders.h"
 #include "turns/prizes.h"
 #include "turns/race_rules.h"
+#include "turns/stage/hints.h"
 
 namespace pelvaro {
 namespace {
@@ -38,11 +39,10 @@ protected:
     // The tutorial match, from launch to the menu, which every later match follows.
     void playFirstMatch() { Player(driver).playMatch(); }
     // Watches the next match, and plays it through to the menu.
-    Player& playWatched(Habits habits, std::uint64_t seed = 0) {
+    void playWatched(Habits habits) {
         seen.emplace(driver);
-        player.emplace(driver, habits, seed);
+        player.emplace(driver, habits);
         player->playMatch();
-        return *player;
     }
     std::vector<std::int64_t> framesOfTaps(std::string_view button) const {
         std::vector<std::int64_t> frames;
@@ -80,10 +80,11 @@ protected:
 TEST_F(Race, TheFirstMatchTeachesItsHintsAndTheSecondDoesNot) {
     playWatched({});
     EXPECT_EQ(seen->matchesEnded, 1);
-    const auto& hint = seen->hints;
+    const auto text = [&](Hint hint) { return seen->hints.at(static_cast<std::size_t>(hint)); };
     ASSERT_GE(seen->hintsShown.size(), 4);
-    EXPECT_THAT(std::vector(seen->hintsShown.begin(), seen->hintsShown.begin() + 4),
-                ElementsAre(hint[0], hint[1], hint[3], hint[2]));
+    EXPECT_THAT(
+        std::vector(seen->hintsShown.begin(), seen->hintsShown.begin() + 4),
+        ElementsAre(text(Hint::Continue), text(Hint::Helps), text(Hint::Crossroads), text(Hint::Traps)));
     // The hint at the first crossroads has the shortcut taken.
     ASSERT_FALSE(seen->clipChanges.empty());
     EXPECT_EQ(seen->clipChanges.front().to, "Precica1");
@@ -108,9 +109,10 @@ TEST_P(Shortcuts, AreOfferedAtEachJunctionAndLeftAtTheirExits) {
     EXPECT_THAT(seen->crossroads, ElementsAre("Precica1", "Precica2", "Precica3", "Precica4"));
     if (!takes) {
         EXPECT_THAT(seen->clipChanges, IsEmpty());
-        // Nor does the halt cost distance: each move eases out about 12.5 frames short, as always.
-        for (const RoundSeen& round : std::vector(seen->rounds.begin(), seen->rounds.end() - 1)) {
-            EXPECT_NEAR(round.to[kHuman] - round.from[kHuman], round.humanMove - 12.4, 1.5) << round.beganAt;
+        // Nor does the halt cost distance: each move eases out about 12.3 frames short, as always, and a halt
+        // resumes within a frame of where it was made.
+        for (const RoundSeen& round : seen->rounds) {
+            EXPECT_NEAR(round.to[kHuman] - round.from[kHuman], round.humanMove - 12.3, 1) << round.beganAt;
         }
         return;
     }
