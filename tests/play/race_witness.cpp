@@ -35,7 +35,6 @@ void RaceWitness::look() {
         return;
     }
     if (std::exchange(match_, match) != match) {
-        ++matchesBegun;
         hints = match->tutorial.tutorijali;
         round_.reset();
         slowWaiting_ = false;

@@ -66,7 +66,6 @@ public:
     int energyOffers = 0;
     int questionsAfterAnOffer = 0;  // opened after the first energy offer
     int lowestEnergy = kEnergyFull;
-    int matchesBegun = 0;
     int matchesEnded = 0;                 // that reached the finish
     std::vector<std::string> hintsShown;  // the texts of the tutorial's hints
     std::array<std::string, 5> hints;     // every text that a hint can have, by kind
