@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "platform/base/strings.h"
 #include "platform/components/renderer.h"
 #include "platform/scene/world.h"
@@ -15,6 +17,11 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 10ms;
 constexpr auto kPatienceInNewScene = 50ms;
 constexpr auto kPatienceAtLaunch = 500ms;
+
+// Pictures are decoded on threads of their own, and each would otherwise get a heap of its own that keeps the
+// megabytes of the largest picture it ever held: some seventy in all. This has to be set before any thread
+// starts, and so it is set as the program loads.
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
 
 constexpr std::size_t kBudget = 80U << 20U;
 constexpr std::size_t kBudgetAhead = 64U << 20U;

@@ -1,0 +1,33 @@
+#include "bench/frame_timer.h"
+
+#include <algorithm>
+
+namespace pelvaro {
+
+FrameTimer::FrameTimer(Driver& driver) : driver_(driver), mark_(BenchClock::now()), scene_(driver.scene()) {
+    // Every frame is announced before it runs, or follows the frame before it within one tap.
+    driver_.beforeCommand = [this](const std::string&) { mark_ = BenchClock::now(); };
+    driver_.afterFrame = [this] {
+        const double milliseconds = millisecondsSince(mark_);
+        // The frame that changes the scene, and the next, which starts the new scene's scripts.
+        const std::string& scene = driver_.scene();
+        const bool changing = scene != scene_ || changed_;
+        changed_ = scene != scene_;
+        (changing ? sceneChanges : logic).add(milliseconds);
+        scene_ = scene;
+        mark_ = BenchClock::now();
+    };
+}
+
+void FrameTimer::Times::add(double milliseconds) {
+    ++frames;
+    total += milliseconds;
+    slowest = std::max(slowest, milliseconds);
+}
+
+FrameTimer::~FrameTimer() {
+    driver_.beforeCommand = nullptr;
+    driver_.afterFrame = nullptr;
+}
+
+}  // namespace pelvaro

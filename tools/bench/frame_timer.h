@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "bench/measures.h"
+#include "drive/driver.h"
+
+namespace pelvaro {
+
+// Times the game's own work in each frame that the driver runs, leaving out whatever the player does between
+// frames. The frames of a change of scene are counted apart.
+class FrameTimer {
+public:
+    explicit FrameTimer(Driver& driver);
+    ~FrameTimer();
+    FrameTimer(const FrameTimer&) = delete;
+    FrameTimer& operator=(const FrameTimer&) = delete;
+
+    // Milliseconds. What is kept does not grow with the frames, so that memory can be measured meanwhile.
+    struct Times {
+        std::int64_t frames = 0;
+        double total = 0;
+        double slowest = 0;
+
+        void add(double milliseconds);
+    };
+
+    Times logic;
+    Times sceneChanges;
+
+private:
+    Driver& driver_;
+    BenchClock::time_point mark_;
+    std::string scene_;
+    bool changed_ = false;
+};
+
+}  // namespace pelvaro

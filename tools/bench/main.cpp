@@ -1,0 +1,182 @@
+// Measures how fast the game runs and how much memory it takes, and holds each figure against its goal.
+//
+//   pelvaro-bench [--matches N]
+//
+// It needs the baked assets, and draws with whatever OpenGL ES the offscreen driver finds (Mesa's software
+// renderer on a machine without a graphics card).
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <numeric>
+#include <string_view>
+
+#include "bench/frame_timer.h"
+#include "bench/measures.h"
+#include "desktop/files/places.h"
+#include "platform/runtime.h"
+#include "player/player.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kFramesBetweenDrawings = 90;
+constexpr int kDrawingsOfTheGlobe = 20;
+
+struct Report {
+    std::vector<Figure> figures;
+
+    void add(Figure figure) { figures.push_back(std::move(figure)); }
+    void note(std::string_view line) const { std::cout << "  " << line << '\n'; }
+
+    // Returns whether every figure holds.
+    bool print() const {
+        bool allHold = true;
+        std::cout << '\n';
+        for (const Figure& figure : figures) {
+            allHold = allHold && figure.holds();
+            std::cout << std::left << std::setw(58) << figure.what << std::right << std::setw(10)
+                      << std::fixed << std::setprecision(figure.value < 10 ? 2 : 0) << figure.value << ' '
+                      << std::left << std::setw(6) << figure.unit << (figure.higherIsBetter ? ">= " : "<= ")
+                      << std::setprecision(figure.bound < 10 ? 1 : 0) << figure.bound
+                      << (figure.holds() ? "" : "   MISSED") << '\n';
+        }
+        return allHold;
+    }
+};
+
+double mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+double largest(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::ranges::max_element(values);
+}
+
+DriverOptions optionsWithSeed(std::uint64_t seed) {
+    return {.assets = findAssets(), .seed = seed, .log = [](std::string_view) {}};
+}
+
+// The launch: the game's first frame, then the first one drawn, which sets up the drawing too.
+void timeLaunch(Report& report) {
+    const auto start = BenchClock::now();
+    Driver driver(optionsWithSeed(1));
+    driver.step(1);
+    const double firstFrame = millisecondsSince(start);
+    driver.drawStats();
+    report.note("the first frame's logic was done after " + std::to_string(int(firstFrame)) + " ms");
+    report.add({"launch to the first frame drawn", millisecondsSince(start), "ms", 1000});
+}
+
+// Matches played by an average player without drawing: speed, the slowest frame and memory.
+void timeMatches(Report& report, int matches) {
+    Driver driver(optionsWithSeed(2));
+    Player player(driver, {.skill = Skill::Average, .takesShortcuts = true, .spins = true}, 2);
+    FrameTimer timer(driver);
+    double residentAfterTen = 0;
+    const auto start = BenchClock::now();
+    const std::int64_t firstFrame = driver.world().frame();
+    for (int match = 1; match <= matches; ++match) {
+        player.playMatch();
+        // The driver keeps a record of the sounds and calls, which is not the game's memory.
+        driver.soundsPlayed().clear();
+        driver.takeCalls();
+        if (match == std::min(10, matches)) residentAfterTen = residentMegabytes();
+    }
+    const double seconds = millisecondsSince(start) / 1000;
+    const double played = static_cast<double>(driver.world().frame() - firstFrame) / kFramesPerSecond;
+    const double logicSeconds = (timer.logic.total + timer.sceneChanges.total) / 1000;
+
+    report.note(std::to_string(matches) + " matches: " + std::to_string(int(played)) + " s of play in " +
+                std::to_string(seconds) + " s, of which the game's own frames took " +
+                std::to_string(logicSeconds) + " s; " + std::to_string(timer.logic.frames) +
+                " frames, mean " + std::to_string(timer.logic.total / timer.logic.frames) + " ms");
+    report.add(
+        {"a match without drawing, with the player's own work", played / seconds, "x real", 300, true});
+    report.add({"the same, the game's frames alone", played / logicSeconds, "x real", 300, true});
+    report.add({"logic of the slowest frame, scene changes aside", timer.logic.slowest, "ms", 4});
+    report.add({"the slowest frame that changed the scene", timer.sceneChanges.slowest, "ms", 100});
+    report.add({"peak memory without drawing", peakResidentMegabytes(), "MB", 80});
+    report.add({"growth of memory after the tenth match", residentMegabytes() - residentAfterTen, "MB", 1});
+}
+
+struct Drawings {
+    std::vector<double> milliseconds;
+    std::vector<double> drawCalls;
+    std::vector<double> triangles;
+
+    // The frame is drawn once before it is timed: a picture is decoded when it is first shown, which is the
+    // work of loading, not of drawing.
+    void time(Driver& driver) {
+        driver.drawStats();
+        const auto start = BenchClock::now();
+        const DrawStats stats = driver.drawStats();
+        milliseconds.push_back(millisecondsSince(start));
+        drawCalls.push_back(stats.drawCalls);
+        triangles.push_back(stats.triangles);
+    }
+};
+
+// The Earth alone, close enough to fill the screen, from the first scene.
+double timeBareGlobe() {
+    Driver driver(optionsWithSeed(3));
+    driver.step(60);
+    World& world = driver.world();
+    const ObjectRef planet = world.find("PLANETA");
+    for (Object* root : world.tree().roots()) root->setActive(root == &*planet);
+    for (Object* part : planet->children())
+        part->setActive(part->name() == "earth" || part->name() == "Intro");
+    const ObjectRef camera = world.find("PLANETA/Intro/Camera");
+    for (Object* part : camera->parent()->children()) part->setActive(part == &*camera);
+    camera->setPosition({0, 0, -17.5F});
+    camera->lookAt({0, 0, 0});
+    Drawings drawings;
+    for (int drawing = 0; drawing < kDrawingsOfTheGlobe; ++drawing) drawings.time(driver);
+    return mean(drawings.milliseconds);
+}
+
+// Frames of a match as a player sees them, at the driver's screenshot size.
+void timeDrawing(Report& report) {
+    const double globe = timeBareGlobe();
+    Driver driver(optionsWithSeed(4));
+    Player player(driver, {.skill = Skill::Average, .takesShortcuts = true}, 4);
+    Drawings drawings;
+    driver.afterFrame = [&] {
+        if (driver.scene() == "Play" && driver.world().frame() % kFramesBetweenDrawings == 0)
+            drawings.time(driver);
+    };
+    player.playMatch();
+    driver.afterFrame = nullptr;
+
+    report.note("the bare globe takes " + std::to_string(globe) + " ms a frame; " +
+                std::to_string(drawings.milliseconds.size()) + " frames of a match, mean " +
+                std::to_string(mean(drawings.milliseconds)) + " ms, slowest " +
+                std::to_string(largest(drawings.milliseconds)) + " ms");
+    report.add({"a match frame against a frame of the bare globe", mean(drawings.milliseconds) / globe,
+                "times", 1.5});
+    report.add({"draw calls of a match frame, at the most", largest(drawings.drawCalls), "calls", 150});
+    report.add({"triangles of a match frame, at the most", largest(drawings.triangles), "", 60000});
+    report.add({"peak memory with drawing", peakResidentMegabytes(), "MB", 300});
+}
+
+int matchesAsked(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--matches") return std::max(1, std::atoi(argv[2]));
+    if (argc != 1) throw std::runtime_error("usage: pelvaro-bench [--matches N]");
+    return 100;
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+int main(int argc, char** argv) try {
+    using namespace pelvaro;
+    const int matches = matchesAsked(argc, argv);
+    Report report;
+    // Memory without drawing is read before anything is drawn.
+    timeMatches(report, matches);
+    timeLaunch(report);
+    timeDrawing(report);
+    return report.print() ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "pelvaro-bench: " << error.what() << '\n';
+    return 2;
+}

@@ -1,0 +1,26 @@
+#include "bench/measures.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace pelvaro {
+namespace {
+
+double statusField(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) != 0) continue;
+        std::istringstream words(line.substr(field.size() + 1));
+        double kilobytes = 0;
+        words >> kilobytes;
+        return kilobytes / 1024;
+    }
+    return 0;
+}
+
+}  // namespace
+
+double residentMegabytes() { return statusField("VmRSS"); }
+double peakResidentMegabytes() { return statusField("VmHWM"); }
+
+}  // namespace pelvaro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelvaro {
+
+using BenchClock = std::chrono::steady_clock;
+
+inline double millisecondsSince(BenchClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+}
+
+// One figure of the report, with what it is held against.
+struct Figure {
+    std::string what;
+    double value = 0;
+    std::string unit;
+    double bound = 0;
+    bool higherIsBetter = false;
+
+    bool holds() const { return higherIsBetter ? value >= bound : value <= bound; }
+};
+
+// The process's memory, from the kernel's own count, in megabytes.
+double residentMegabytes();
+double peakResidentMegabytes();
+
+}  // namespace pelvaro
