@@ -37,10 +37,13 @@ Sequence tick(Venue venue) {
 
 }  // namespace
 
-int energyForAbsence(DateTime saved, DateTime now) {
+int minutesAway(DateTime saved, DateTime now) {
+    constexpr std::int64_t kMinutesOfFullCharge = 2 * kFullEnergy;
     const auto minutes = std::chrono::floor<std::chrono::minutes>(std::chrono::abs(now - saved)).count();
-    return static_cast<int>(std::min<std::int64_t>(minutes / 2, kFullEnergy));
+    return static_cast<int>(std::min(minutes, kMinutesOfFullCharge));
 }
+
+int energyForAbsence(DateTime saved, DateTime now) { return minutesAway(saved, now) / 2; }
 
 std::string countdownText(int secondsLeft) {
     const int rest = secondsLeft % 60;
@@ -51,7 +54,8 @@ void catchUpEnergy(const Venue& venue) {
     const GameClock& clock = venue.progress.clock;
     if (const std::optional<DateTime> saved = GameClock::stored(venue.preferences)) {
         const int gain = energyForAbsence(*saved, clock.currentDate);
-        venue.world.log().info("Energy for the time away: " + std::to_string(gain));
+        venue.world.log().info("Away for " + std::to_string(minutesAway(*saved, clock.currentDate)) +
+                               " minutes: " + std::to_string(gain) + " energy");
         gainEnergy(venue.player, gain);
     } else {
         venue.world.log().warning("Repaired the saved clock");

@@ -9,7 +9,9 @@ namespace pelvaro {
 
 inline constexpr int kSecondsPerEnergy = 120;
 
-// Half a unit for each whole minute between the two, whichever is the later, up to a full charge.
+// The whole minutes between the two, whichever is the later, as far as they add to the charge.
+int minutesAway(DateTime saved, DateTime now);
+// Half a unit for each of those minutes.
 int energyForAbsence(DateTime saved, DateTime now);
 // "1:05".
 std::string countdownText(int secondsLeft);
