@@ -9,8 +9,12 @@ namespace pelvaro {
 
 void showRatePrompt(World& world) { world.find("RateApp")->animation().playForwards("LogOff"); }
 
+// Its presses and releases are logged.
 void runRatePrompt(Menu& menu, MenuPointer& pointer) {
-    if (const ObjectRef pressed = pointer.takePress()) menu.venue.world.log().info(pressed->name());
+    World& world = menu.venue.world;
+    if (const ObjectRef pressed = pointer.takePress()) world.log().info(pressed->name());
+    const ObjectRef released = menu.input.GetMouseButtonUp(0) ? menu.input.pick(world) : ObjectRef();
+    if (released) world.log().info(released->name());
     const std::optional<std::string> tapped = pointer.takeTap();
     if (tapped != "Rate dugme" && tapped != "No2") return;
     menu.modes.onlyRate = false;
