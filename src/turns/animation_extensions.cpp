@@ -133,6 +133,7 @@ Sequence AnimationExtensions::Play2(ObjectRef animated, std::string clipName, in
         wrap(time);
     };
     int left = std::abs(numberOfFrames);
+    // Steps of no units would never end.
     for (; skipFrames > 0 && skipFrames < left; left -= skipFrames) {
         stepBy(skipFrames);
         animated->animation().sample();

@@ -53,6 +53,7 @@ Sequence WaitForPlayer(Match& match, int player) {
     while (match.round.playAll) co_await nextFrame();
 
     considerTurbo(match, player, stopped);
+    // A stopped opponent's slow is spent with the round too, so its mark must go with it.
     if (slowDown) racer.reverseSlow = true;
     if (!stopped) {
         startMove(match, racer, slowDown);

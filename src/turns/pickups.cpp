@@ -7,7 +7,7 @@ namespace pelvaro {
 
 void pickUp(Match& match, Object& pickup, Item item) {
     pickup.animation().play();
-    match.addItem(item, 1);
+    match.addItem(item, 1);  // the slot machine's token count too, which nothing else would refresh
     const ObjectRef found = match.find("skupioZeton");
     found->renderer().mesh = pictureOf(match, item);
     found->animation().playForwards("found");

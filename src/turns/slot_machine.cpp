@@ -79,6 +79,7 @@ Sequence PlayAparat(Match& match) {
 }  // namespace
 
 void CasinoTriggered(Match& match) {
+    // Once somebody has finished, the end card would only send the machine away again.
     if (match.player.tokens < 1 || match.ending.kraj || !match.human().isOnMainRoute()) return;
     match.modes.AparatOut = true;
     haltHuman(match);

@@ -73,6 +73,7 @@ void AuticScript::tellController(const char* method, const MessageArgument& argu
     world().find("Main Camera")->sendMessage(method, argument);
 }
 
+// The theme that fades out is the one that plays, whichever region it belongs to.
 void AuticScript::enterRegion(const std::string& region) {
     for (const auto& [trigger, theme] : kRegions) {
         if (trigger != region) continue;
