@@ -1,0 +1,84 @@
+// pelvaro-tour LANGUAGE FOLDER [--size WxH] [--seed N]: plays through the game in that language and leaves a
+// picture of every screen and panel in the folder. What it could not reach, it names at the end.
+#include <iostream>
+#include <span>
+
+#include "content/language.h"
+#include "desktop/built_settings.h"
+#include "desktop/files/places.h"
+#include "platform/base/strings.h"
+#include "tour/tour.h"
+
+namespace pelvaro {
+namespace {
+
+struct TourOptions {
+    std::string language;
+    std::filesystem::path folder;
+    DriverOptions driver;
+};
+
+std::optional<glm::ivec2> parseSize(std::string_view text) {
+    const std::vector<std::string> sides = split(text, "x");
+    if (sides.size() != 2) return std::nullopt;
+    const glm::ivec2 size(parseInt(sides[0]).value_or(0), parseInt(sides[1]).value_or(0));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > 8192) return std::nullopt;
+    return size;
+}
+
+std::optional<TourOptions> parseOptions(std::span<char*> arguments) {
+    if (arguments.size() < 2 || arguments.size() % 2 != 0) return std::nullopt;
+    TourOptions options{.language = arguments[0], .folder = arguments[1]};
+    if (!options.language.starts_with('_')) options.language.insert(0, "_");
+    if (languageIndex(options.language) == static_cast<int>(kLanguageCodes.size())) return std::nullopt;
+    options.driver.shotSize = {1920, 1080};
+    for (std::size_t index = 2; index < arguments.size(); index += 2) {
+        const std::string_view name = arguments[index];
+        const std::string_view value = arguments[index + 1];
+        if (const auto size = parseSize(value); name == "--size" && size) {
+            options.driver.shotSize = *size;
+        } else if (const auto seed = parseInt64(value); name == "--seed" && seed) {
+            options.driver.seed = *seed;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int tour(TourOptions options) {
+    options.driver.assets = findAssets();
+    options.driver.settings = builtSettings();
+    options.driver.log = [](std::string_view line) { std::cerr << line << '\n'; };
+    Driver driver(std::move(options.driver));
+    Tour tour(driver, options.folder);
+    tour.chooseLanguage(options.language);
+    tour.menu();
+    tour.firstMatch();
+    tour.lostMatch();
+    tour.moreMatches();
+    tour.relaunch();
+
+    std::cout << tour.taken() << " pictures in " << options.folder.string() << '\n';
+    for (const std::string& missed : tour.missed()) std::cout << "not reached: " << missed << '\n';
+    for (const std::string& fault : driver.faults()) std::cout << "fault: " << fault << '\n';
+    return tour.missed().empty() && driver.faults().empty() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+int main(int argc, char** argv) try {
+    auto options = pelvaro::parseOptions({argv + 1, argv + argc});
+    if (!options) {
+        std::cerr << "usage: pelvaro-tour LANGUAGE FOLDER [--size WxH] [--seed N]\n"
+                     "LANGUAGE is one of:";
+        for (std::string_view code : pelvaro::kLanguageCodes) std::cerr << ' ' << code.substr(1);
+        std::cerr << '\n';
+        return 2;
+    }
+    return pelvaro::tour(std::move(*options));
+} catch (const std::exception& error) {
+    std::cerr << "pelvaro-tour: " << error.what() << '\n';
+    return 1;
+}
