@@ -252,9 +252,9 @@ void Tour::lostMatch() {
         {.name = "energy-for-coins", .inView = [this] { return player_.sees("buy energy2"); }},
         slotMachineSight(),
         // The route's casino stops only a player who has passed it before: it is called, once the vehicle is
-        // under way.
+        // under way and not held by a stop.
         {.name = "",
-         .inView = [this] { return secondsUnderWay() > 0.5; },
+         .inView = [this] { return secondsUnderWay() > 0.5 && !drawn("Loading"); },
          .settle = 0,
          .then = [this] { driver_.send("Main Camera", "CasinoTriggered"); }},
     };
@@ -293,15 +293,19 @@ std::vector<Sight> Tour::roadSights() {
                           }});
     }
     for (const auto& [type, kind] : kVehicleNames) {
-        // Under way for a second, so that the change of body is over.
-        sights.push_back(
-            {.name = "vehicle-" + kind,
-             .inView =
-                 [this, type = type] {
-                     const auto* vehicle = driver_.world().find(kHumanVehicle)->tryGet<AuticScript>();
-                     return vehicle != nullptr && vehicle->GetCurrentState() == type && secondsUnderWay() > 1;
-                 },
-             .settle = 0});
+        // Under way for a second, in the body of that vehicle, which changes some way into a region.
+        sights.push_back({.name = "vehicle-" + kind,
+                          .inView =
+                              [this, type = type] {
+                                  const ObjectRef vehicle = driver_.world().find(kHumanVehicle);
+                                  const auto* script = vehicle->tryGet<AuticScript>();
+                                  const ObjectRef model = vehicle->child("lane/model");
+                                  return script != nullptr && script->GetCurrentState() == type &&
+                                         model->renderer().mesh == script->body(type) &&
+                                         !model->animation().isPlaying("Promena Vozila") &&
+                                         secondsUnderWay() > 1;
+                              },
+                          .settle = 0});
     }
     return sights;
 }
