@@ -86,9 +86,12 @@ public:
     // What went wrong, and which screens have no picture.
     std::vector<std::string> missed() const;
     int taken() const { return static_cast<int>(taken_.size()); }
+    // Texts that look wrong on some screen.
+    const std::vector<std::string>& notes() const { return notes_; }
 
 private:
     void shot(const std::string& name);
+    void inspectTexts(const std::string& screen);
     void settle(double seconds = 1.5);
     // A screen opened by taps and left by taps. Reports what could not be done, and goes on.
     void visit(const std::string& name, const std::vector<std::string>& wayIn,
@@ -111,6 +114,7 @@ private:
     Player player_;
     std::filesystem::path folder_;
     std::vector<std::string> missed_;
+    std::vector<std::string> notes_;
     std::set<std::string, std::less<>> taken_;
     // How long the player's vehicle has been moving.
     std::int64_t lastFrame_ = -1;
