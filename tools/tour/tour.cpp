@@ -65,15 +65,19 @@ void Tour::shot(const std::string& name) {
 
 namespace {
 
-// How far in front a text stands. Texts of one panel stand within half a unit of each other; a page that
-// covers another stands further in front.
-float depthOf(World& world, const SeenText& seen) {
+// The text on the screen that the driver saw.
+TextMesh* meshOf(World& world, const SeenText& seen) {
     for (TextMesh* text : world.all<TextMesh>()) {
         Object& object = text->object();
         if (object.name() == seen.name && text->text == seen.text && object.renderer().isVisible())
-            return object.position().z;
+            return text;
     }
-    return 0;
+    return nullptr;
+}
+
+// In pixels of the 1080 high screen, where the interface has 100 to a unit.
+float emOnScreen(TextMesh& text) {
+    return text.layout().em * glm::length(Vec3(text.object().matrix()[1])) * 100;
 }
 
 }  // namespace
@@ -81,13 +85,18 @@ float depthOf(World& world, const SeenText& seen) {
 // What can be told from the texts' boxes: that one is cut by the screen's edge, is too small to read, or
 // overlaps another of its panel.
 void Tour::inspectTexts(const std::string& screen) {
-    constexpr float kSmallestLine = 26;  // pixels of 1080
-    constexpr float kOverlap = 0.1F;     // of the smaller box
-    constexpr float kOneLayer = 0.5F;    // units of depth
+    constexpr float kSmallestEm = 26;  // pixels of 1080
+    constexpr float kOverlap = 0.1F;   // of the smaller box
+    constexpr float kOneLayer = 0.5F;  // units of depth
     const Rect screenBox{Vec2(0), Vec2(1920, 1080)};
     const std::vector<SeenText> texts = driver_.texts();
-    std::vector<float> depths;
-    for (const SeenText& text : texts) depths.push_back(depthOf(driver_.world(), text));
+    // Texts of one panel stand within half a unit of each other; a page that covers another stands further in
+    // front.
+    std::vector<TextMesh*> meshes;
+    for (const SeenText& text : texts) meshes.push_back(meshOf(driver_.world(), text));
+    const auto depth = [&](std::size_t index) {
+        return meshes[index] != nullptr ? meshes[index]->object().position().z : 0;
+    };
     const auto note = [&](const std::string& text) { notes_.push_back(screen + ": " + text); };
     const auto sharedArea = [](const Rect& one, const Rect& other) {
         const Vec2 shared = glm::max(glm::min(one.max, other.max) - glm::max(one.min, other.min), Vec2(0));
@@ -100,10 +109,12 @@ void Tour::inspectTexts(const std::string& screen) {
         // A tile of a strip that scrolls may stand half out; a text that is nearly all in is cut.
         const float inside = sharedArea(box, screenBox) / area(box);
         if (inside < 1 && inside > 0.7F) note(inQuotes(text.name) + " is cut by the edge of the screen");
-        const auto lines = static_cast<float>(std::ranges::count(text.text, '\n') + 1);
-        if (box.size().y / lines < kSmallestLine) note(inQuotes(text.name) + " is too small to read");
+        if (meshes[index] != nullptr && emOnScreen(*meshes[index]) < kSmallestEm) {
+            note(inQuotes(text.name) + " is too small to read: " +
+                 std::to_string(static_cast<int>(emOnScreen(*meshes[index]))) + " pixels");
+        }
         for (std::size_t other = index + 1; other < texts.size(); ++other) {
-            if (std::abs(depths[index] - depths[other]) > kOneLayer) continue;
+            if (std::abs(depth(index) - depth(other)) > kOneLayer) continue;
             const Rect& them = texts[other].box;
             if (sharedArea(box, them) > kOverlap * std::min(area(box), area(them)))
                 note(inQuotes(text.name) + " overlaps " + inQuotes(texts[other].name));
