@@ -314,7 +314,10 @@ void Tour::lostMatch() {
         // The route's casino stops only a player who has passed it before: it is called, once the vehicle is
         // under way and not held by a stop.
         {.name = "",
-         .inView = [this] { return secondsUnderWay() > 0.5 && !drawn("Loading"); },
+         .inView =
+             [this] {
+                 return secondsUnderWay() > 0.5 && driver_.world().find("Loading")->effectiveOpacity() == 0;
+             },
          .settle = 0,
          .then = [this] { driver_.send("Main Camera", "CasinoTriggered"); }},
     };
@@ -385,12 +388,12 @@ bool Tour::pastFirstJunction() {
     return reportRace(driver_.world())->positions[kHuman] > static_cast<float>(kShortcuts[0].entry);
 }
 
-// Counted in frames of the game, however often it is asked.
+// Forwards, counted in frames of the game however often it is asked.
 double Tour::secondsUnderWay() {
     const std::int64_t frame = driver_.world().frame();
     if (frame == lastFrame_) return static_cast<double>(framesMoving_) / kFramesPerSecond;
     const float position = reportRace(driver_.world())->positions[kHuman];
-    const bool moving = position != std::exchange(lastPosition_, position);
+    const bool moving = position > std::exchange(lastPosition_, position);
     framesMoving_ = moving ? framesMoving_ + (frame - lastFrame_) : 0;
     lastFrame_ = frame;
     return static_cast<double>(framesMoving_) / kFramesPerSecond;
