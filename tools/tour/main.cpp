@@ -63,7 +63,7 @@ int tour(TourOptions options) {
     for (const std::string& missed : tour.missed()) std::cout << "not reached: " << missed << '\n';
     for (const std::string& note : tour.notes()) std::cout << "look at: " << note << '\n';
     for (const std::string& fault : driver.faults()) std::cout << "fault: " << fault << '\n';
-    return tour.missed().empty() && driver.faults().empty() ? 0 : 1;
+    return tour.missed().empty() && tour.notes().empty() && driver.faults().empty() ? 0 : 1;
 }
 
 }  // namespace
