@@ -35,6 +35,21 @@ const std::map<std::string, std::string, std::less<>> kCardNames{
 const std::map<std::string, std::string, std::less<>> kVehicleNames{
     {kCar, "car"}, {kPlane, "plane"}, {"Voz", "train"}, {"Brodic", "boat"}};
 
+// The text on the screen that the driver saw.
+TextMesh* meshOf(World& world, const SeenText& seen) {
+    for (TextMesh* text : world.all<TextMesh>()) {
+        Object& object = text->object();
+        if (object.name() == seen.name && text->text == seen.text && object.renderer().isVisible())
+            return text;
+    }
+    return nullptr;
+}
+
+// In pixels of the 1080 high screen, where the interface has 100 to a unit.
+float emOnScreen(TextMesh& text) {
+    return text.layout().em * glm::length(Vec3(text.object().matrix()[1])) * 100;
+}
+
 }  // namespace
 
 Tour::Tour(Driver& driver, std::filesystem::path folder)
@@ -62,25 +77,6 @@ void Tour::shot(const std::string& name) {
     std::cerr << "pelvaro-tour: " << name << '\n';
     for (const std::string& fault : driver_.faults()) std::cerr << "  fault so far: " << fault << '\n';
 }
-
-namespace {
-
-// The text on the screen that the driver saw.
-TextMesh* meshOf(World& world, const SeenText& seen) {
-    for (TextMesh* text : world.all<TextMesh>()) {
-        Object& object = text->object();
-        if (object.name() == seen.name && text->text == seen.text && object.renderer().isVisible())
-            return text;
-    }
-    return nullptr;
-}
-
-// In pixels of the 1080 high screen, where the interface has 100 to a unit.
-float emOnScreen(TextMesh& text) {
-    return text.layout().em * glm::length(Vec3(text.object().matrix()[1])) * 100;
-}
-
-}  // namespace
 
 // What can be told from the texts' boxes: that one is cut by the screen's edge, is too small to read, or
 // overlaps another of its panel.
