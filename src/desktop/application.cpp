@@ -5,7 +5,7 @@ namespace pelvaro {
 Application::Application(Setup setup)
     : setup_(std::move(setup)),
       saveFile_(setup_.saveFolder, setup_.log),
-      preferences_(&saveFile_),
+      preferences_(&saveFile_, &setup_.log),
       web_(setup_.clock, setup_.downloadLimits),
       reminders_(setup_.surroundings, setup_.clock),
       browser_(overlay_, setup_.surroundings),

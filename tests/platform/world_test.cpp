@@ -102,6 +102,26 @@ TEST_F(Worlds, ATapWithinOneFrameIsStillAPressAndThenARelease) {
     EXPECT_EQ(notes, (Notes{"down1", "up1", "-2"}));
 }
 
+TEST(Preferences, AValueOfTheOtherTypeReadsAsNothingAndIsLoggedOnce) {
+    struct File : PreferenceFile {
+        PreferenceValues read() override { return {{"coins", "12"}, {"name", 7}}; }
+        void write(PreferenceChanges /*changes*/) override {}
+    } file;
+    std::vector<std::string> lines;
+    const Log log([&lines](std::string_view line) { lines.emplace_back(line); });
+    Preferences preferences(&file, &log);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(preferences.getInt("coins"), 0);
+        EXPECT_EQ(preferences.getString("name"), "");
+        EXPECT_EQ(preferences.getInt("name"), 7);
+    }
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           "Warning: The stored coins is a text where a number belongs. It reads as 0 until "
+                           "it is written anew.",
+                           "Warning: The stored name is a number where a text belongs. It reads as empty "
+                           "until it is written anew."));
+}
+
 TEST(Preferences, ASaveHandsOverOnlyWhatChanged) {
     struct File : PreferenceFile {
         std::vector<PreferenceChanges> writes;

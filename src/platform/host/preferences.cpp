@@ -3,24 +3,28 @@
 #include <utility>
 
 namespace pelvaro {
-namespace {
 
-template <class Value>
-Value valueOf(const PreferenceValues& values, std::string_view key) {
-    const auto found = values.find(key);
-    const Value* value = found == values.end() ? nullptr : std::get_if<Value>(&found->second);
-    return value != nullptr ? *value : Value{};
-}
-
-}  // namespace
-
-Preferences::Preferences(PreferenceFile* file) : file_(file) {
+Preferences::Preferences(PreferenceFile* file, const Log* log) : file_(file), log_(log) {
     if (file_ != nullptr) values_ = file_->read();
 }
 
-int Preferences::getInt(std::string_view key) const { return valueOf<int>(values_, key); }
+template <class Value>
+Value Preferences::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return {};
+    if (const Value* value = std::get_if<Value>(&found->second)) return *value;
+    if (log_ != nullptr && mistyped_.emplace(key).second) {
+        constexpr bool isNumber = std::is_same_v<Value, int>;
+        log_->warning("The stored " + std::string(key) + " is " + (isNumber ? "a text" : "a number") +
+                      " where " + (isNumber ? "a number" : "a text") + " belongs. It reads as " +
+                      (isNumber ? "0" : "empty") + " until it is written anew.");
+    }
+    return {};
+}
 
-std::string Preferences::getString(std::string_view key) const { return valueOf<std::string>(values_, key); }
+int Preferences::getInt(std::string_view key) const { return get<int>(key); }
+
+std::string Preferences::getString(std::string_view key) const { return get<std::string>(key); }
 
 void Preferences::set(std::string_view key, PreferenceValue value) {
     const auto found = values_.find(key);

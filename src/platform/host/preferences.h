@@ -3,9 +3,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/base/log.h"
 
 namespace pelvaro {
 
@@ -27,8 +30,8 @@ public:
 // Integers and texts under text keys. A key that is missing, or holds the other type, reads as 0 or empty.
 class Preferences {
 public:
-    // Without a file the values last as long as this object.
-    explicit Preferences(PreferenceFile* file = nullptr);
+    // Without a file the values last as long as this object. A value of the other type is logged, once.
+    explicit Preferences(PreferenceFile* file = nullptr, const Log* log = nullptr);
 
     bool has(std::string_view key) const { return values_.contains(key); }
     int getInt(std::string_view key) const;
@@ -44,9 +47,13 @@ public:
     void save();
 
 private:
+    template <class Value>
+    Value get(std::string_view key) const;
     void set(std::string_view key, PreferenceValue value);
 
     PreferenceFile* file_;
+    const Log* log_;
+    mutable std::set<std::string, std::less<>> mistyped_;  // the keys logged for it
     PreferenceValues values_;
     PreferenceChanges unsaved_;
 };
