@@ -65,6 +65,50 @@ TEST_F(SaveFileTest, SetsEveryUnreadableFileAsideAndBeginsANewOne) {
     EXPECT_EQ(contents("save.sqlite.unreadable-2"), damages[1]);
 }
 
+// Files that SQLite opens, but that hold something other than our table, or hold it damaged.
+TEST_F(SaveFileTest, SetsAsideEveryFileThatHoldsSomethingElse) {
+    const auto database = [this](const char* sql) {
+        std::filesystem::create_directories(folder);
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(handle);
+    };
+    const auto noisyPage = [&] {
+        SaveFile(folder, log).write({{"bags", std::string(50000, 'x')}});
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(20000);
+        for (int count = 0; count < 4096; ++count) bytes.put(static_cast<char>(count * 131 % 251));
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"another table", [&] { database("CREATE TABLE scores (name, points)"); }},
+        {"no key",
+         [&] {
+             database(
+                 "CREATE TABLE preferences (key, value); INSERT INTO preferences VALUES ('coins', 1), "
+                 "('coins', 2)");
+         }},
+        {"another column",
+         [&] { database("CREATE TABLE preferences (key TEXT PRIMARY KEY, value, note) WITHOUT ROWID"); }},
+        {"a noisy page", noisyPage},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        damage();
+        lines.clear();
+        {
+            SaveFile save(folder, log);
+            EXPECT_THAT(save.read(), IsEmpty());
+            save.write({{"coins", 3}});
+            EXPECT_TRUE(save.flush());
+        }
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("cannot be read")));
+        EXPECT_EQ(reopened(), (PreferenceValues{{"coins", 3}}));
+        EXPECT_TRUE(std::filesystem::exists(folder / "save.sqlite.unreadable-1"));
+    }
+}
+
 TEST_F(SaveFileTest, TriesAFailedSaveAgainByItself) {
     std::ofstream(folder.parent_path()) << "a file where the folder should be";
     SaveFile save(folder, log);

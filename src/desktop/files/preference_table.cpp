@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <vector>
 
 namespace pelvaro {
 namespace {
@@ -57,6 +58,7 @@ public:
         if (bytes == nullptr) return {};
         return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
     }
+    int number(int column) const { return sqlite3_column_int(statement_.get(), column); }
     PreferenceValue value(int column) const {
         if (sqlite3_column_type(statement_.get(), column) != SQLITE_INTEGER) return text(column);
         return sqlite3_column_int(statement_.get(), column);
@@ -66,6 +68,17 @@ private:
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement_{nullptr, sqlite3_finalize};
     int bound_ = 0;
 };
+
+// A table of that name but another shape would keep older values beside newer ones, or refuse every write.
+void checkShape(const Database& database) {
+    std::vector<std::pair<std::string, int>> columns;  // the name, and whether it is the key
+    for (Statement info(database, "SELECT name, pk FROM pragma_table_info('preferences')"); info.step();) {
+        columns.emplace_back(info.text(0), info.number(1));
+    }
+    if (columns != std::vector<std::pair<std::string, int>>{{"key", 1}, {"value", 0}}) {
+        throw DatabaseError("it holds no table of preferences of ours", false);
+    }
+}
 
 }  // namespace
 
@@ -78,6 +91,7 @@ PreferenceValues readPreferenceTable(const std::filesystem::path& file) {
     PreferenceValues values;
     const bool isBlank = !Statement(database, "SELECT 1 FROM sqlite_master").step();
     if (isBlank) return values;
+    checkShape(database);
     for (Statement rows(database, "SELECT key, value FROM preferences"); rows.step();) {
         values.emplace(rows.text(0), rows.value(1));
     }
