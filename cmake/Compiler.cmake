@@ -13,7 +13,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 add_compile_options(-ffp-contract=off)
 
 # GCC 12 reports overlaps that are not there in std::string's operator+ (GCC bug 105329).
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(PELVARO_DEVELOP)
     add_compile_options(-Werror)
 endif()
@@ -23,4 +23,12 @@ set(PELVARO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=a
 if(PELVARO_SANITIZE)
     add_compile_options(${PELVARO_SANITIZER_FLAGS})
     add_link_options(${PELVARO_SANITIZER_FLAGS})
+endif()
+
+# Everything is instrumented for the fuzzers' coverage; only the fuzzers themselves link libFuzzer. Clang 14
+# cannot check the types of calls through pointers in coroutines.
+if(PELVARO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-sanitize-recover=all -g)
+    add_link_options(-fsanitize=address,undefined)
 endif()

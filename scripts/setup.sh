@@ -1,9 +1,11 @@
 # Shared by ./play and ./check: brings the machine and the build folder up to date.
 
-# Installs the packages of packages.txt that are missing. With "check", the test tools too.
+# Installs the packages of packages.txt that are missing. With "check", the test tools too, and with "fuzz"
+# also the compiler of the fuzzers.
 install_packages() {
     local last='/^\[check\]/' package missing=() as_root=()
-    [ "${1:-}" = check ] && last='$'
+    [ "${1:-}" = check ] && last='/^\[fuzz\]/'
+    [ "${1:-}" = fuzz ] && last='$'
     local installed
     installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
     for package in $(sed -n "1,${last}p" packages.txt | grep -E '^[a-z0-9]'); do

@@ -1,0 +1,14 @@
+// The descriptor of a house advert, as the host hands it to the menu. The picture's download always fails
+// here, so a descriptor can only be taken or dropped.
+
+#include "fuzz_game.h"
+
+using namespace pelvaro;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Driver& game = fuzzedGame("Menu");
+    game.send("Main Camera", "ShowAd", std::string(reinterpret_cast<const char*>(data), size));
+    game.step(3);
+    stopAtFaults(game);
+    return 0;
+}

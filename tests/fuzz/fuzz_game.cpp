@@ -1,0 +1,37 @@
+#include "fuzz_game.h"
+
+#include <iostream>
+#include <memory>
+
+namespace pelvaro {
+
+std::filesystem::path bakedAssets() { return PELVARO_ASSETS; }
+
+Driver& fuzzedGame(std::string_view scene, const FuzzGameOptions& options) {
+    static std::unique_ptr<Driver> driver;
+    if (!driver) {
+        // Warnings are what bad input is meant to cause, and would only slow the run down.
+        driver = std::make_unique<Driver>(
+            DriverOptions{.assets = options.assets.empty() ? bakedAssets() : options.assets,
+                          .log =
+                              [](std::string_view line) {
+                                  if (line.starts_with("Fault: ")) std::cerr << line << '\n';
+                              },
+                          .social = options.social});
+        driver->setNetwork(false);
+        driver->step();
+    }
+    if (driver->scene() != scene) {
+        driver->world().loadScene(std::string(scene));
+        driver->step(2);
+    }
+    return *driver;
+}
+
+void stopAtFaults(Driver& driver) {
+    if (driver.faults().empty()) return;
+    std::cerr << "Stopped at a fault: " << driver.faults().front() << '\n';
+    std::abort();
+}
+
+}  // namespace pelvaro

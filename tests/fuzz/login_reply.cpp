@@ -1,0 +1,14 @@
+// The social network's reply to a login from the match, "id|name". The name that it stores is read back by
+// the fuzzer of stored values.
+
+#include "fuzz_game.h"
+
+using namespace pelvaro;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Driver& game = fuzzedGame("Play");
+    game.send("Main Camera", "LogedIn", std::string(reinterpret_cast<const char*>(data), size));
+    game.step(2);
+    stopAtFaults(game);
+    return 0;
+}
