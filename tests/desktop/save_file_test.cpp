@@ -47,9 +47,11 @@ TEST_F(SaveFileTest, KeepsTypesAndTheLatestChangeOfEachKey) {
 
 TEST_F(SaveFileTest, SetsEveryUnreadableFileAsideAndBeginsANewOne) {
     SaveFile(folder, log).write({{"bags", std::string(50000, 'x')}});
-    const std::string cutShort = contents(SaveFile::kName).substr(0, 9000);
+    const std::string whole = contents(SaveFile::kName);
 
-    const std::vector<std::string> damages{"This is no database, however long it goes on.", cutShort};
+    // Cut within a page, after the page of the table's root, and within the header.
+    const std::vector<std::string> damages{"This is no database, however long it goes on.",
+                                           whole.substr(0, 9000), whole.substr(0, 8192), whole.substr(0, 60)};
     for (const std::string& damage : damages) {
         std::ofstream(file) << damage;
         lines.clear();
@@ -61,8 +63,9 @@ TEST_F(SaveFileTest, SetsEveryUnreadableFileAsideAndBeginsANewOne) {
         EXPECT_THAT(lines, ElementsAre(HasSubstr("cannot be read")));
         EXPECT_EQ(reopened(), (PreferenceValues{{"coins", 3}}));
     }
-    EXPECT_EQ(contents("save.sqlite.unreadable-1"), damages[0]);
-    EXPECT_EQ(contents("save.sqlite.unreadable-2"), damages[1]);
+    for (std::size_t number = 1; number <= damages.size(); ++number) {
+        EXPECT_EQ(contents("save.sqlite.unreadable-" + std::to_string(number)), damages[number - 1]);
+    }
 }
 
 // Files that SQLite opens, but that hold something other than our table, or hold it damaged.

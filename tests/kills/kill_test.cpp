@@ -119,7 +119,8 @@ int run(Options options) {
     std::filesystem::create_directories(options.temporaryFolder);
     std::mt19937_64 random(options.seed);
     Tally tally;
-    SavedState expected{.readable = true};
+    // A folder of the caller's may hold a game already.
+    SavedState expected = readAfterKill(options.saveFolder / "save.sqlite");
     const auto started = std::chrono::steady_clock::now();
     for (int round = 1; round <= options.kills; ++round) {
         expected = killOnce(expected, {options, random, tally, round});
