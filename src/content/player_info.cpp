@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/host/preferences.h"
 
@@ -13,11 +14,13 @@ namespace {
 struct StoredCount {
     std::string_view key;
     ProfileCount field;
+    int lowest = 0;
+    int highest = kMostOfACount;
 };
 
 constexpr std::array<StoredCount, 14> kCounts{{
     {"expiriance", &PlayerInfo::expiriance},
-    {"level", &PlayerInfo::level},
+    {"level", &PlayerInfo::level, 1, kHighestLevel},
     {"totalExpiriance", &PlayerInfo::totalExpiriance},
     {"gamesWon", &PlayerInfo::gamesWon},
     {"answeredQuestions", &PlayerInfo::answeredQuestions},
@@ -27,16 +30,23 @@ constexpr std::array<StoredCount, 14> kCounts{{
     {"removeQuestion", &PlayerInfo::removeQuestion},
     {"tokens", &PlayerInfo::tokens},
     {"shortcuts", &PlayerInfo::shortcuts},
-    {"energy", &PlayerInfo::energy},
+    {"energy", &PlayerInfo::energy, kEnergyNotLoaded},
     {"prevLevelExp", &PlayerInfo::prevLevelExp},
     {"coins", &PlayerInfo::coins},
 }};
 
 constexpr std::string_view kProfileExists = "PlayerInfo";
 
-PlayerInfo loadProfile(const Preferences& preferences) {
+PlayerInfo loadProfile(Preferences& preferences, const Log& log) {
     PlayerInfo player;
-    for (const auto& [key, field] : kCounts) player.*field = preferences.getInt(key);
+    for (const auto& [key, field, lowest, highest] : kCounts) {
+        const int stored = preferences.getInt(key);
+        player.*field = std::clamp(stored, lowest, highest);
+        if (player.*field == stored) continue;
+        log.warning("Repaired the stored " + std::string(key) + ": " + std::to_string(stored) +
+                    " is not between " + std::to_string(lowest) + " and " + std::to_string(highest));
+        preferences.setInt(key, player.*field);
+    }
     player.name = preferences.getString("name");
     player.fBookId = preferences.getString("fBookId");
     player.unlimitedEnergy = preferences.getInt("unlimitedEnergy") == 1;
@@ -49,7 +59,7 @@ PlayerInfo createProfile(Preferences& preferences, Random& random) {
                       .energy = kFullEnergy,
                       .name = "User" + std::to_string(random.range(50000, 90000)),
                       .coins = 1000};
-    for (const auto& [key, field] : kCounts) preferences.setInt(key, player.*field);
+    for (const StoredCount& count : kCounts) preferences.setInt(count.key, player.*count.field);
     preferences.setString("name", player.name);
     preferences.setString("fBookId", player.fBookId);
     preferences.setInt("unlimitedEnergy", 0);
@@ -67,9 +77,9 @@ void storeProfile(Preferences& preferences, const PlayerInfo& player,
     }
 }
 
-bool loadOrCreateProfile(PlayerInfo& player, Preferences& preferences, Random& random) {
+bool loadOrCreateProfile(PlayerInfo& player, Preferences& preferences, Random& random, const Log& log) {
     const bool isNew = !preferences.has(kProfileExists);
-    player = isNew ? createProfile(preferences, random) : loadProfile(preferences);
+    player = isNew ? createProfile(preferences, random) : loadProfile(preferences, log);
     return isNew;
 }
 

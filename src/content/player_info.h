@@ -5,10 +5,15 @@
 
 namespace pelvaro {
 
+class Log;
 class Preferences;
 class Random;
 
 inline constexpr int kFullEnergy = 25;
+// Far beyond what play reaches, and far enough below the largest int that the rules' sums stay exact. A
+// stored value beyond them is repaired as the profile is loaded.
+inline constexpr int kHighestLevel = 10'000;
+inline constexpr int kMostOfACount = 100'000'000;
 inline constexpr int kEnergyNotLoaded = -1;
 
 // The player's profile. Each field is stored under its own name, by whoever changes it.
@@ -40,6 +45,6 @@ void storeProfile(Preferences& preferences, const PlayerInfo& player,
                   std::initializer_list<ProfileCount> fields);
 
 // Replaces the profile by the stored one, or makes and stores a new one. Returns whether it is new.
-bool loadOrCreateProfile(PlayerInfo& player, Preferences& preferences, Random& random);
+bool loadOrCreateProfile(PlayerInfo& player, Preferences& preferences, Random& random, const Log& log);
 
 }  // namespace pelvaro

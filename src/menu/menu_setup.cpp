@@ -18,7 +18,8 @@ void loadProgress(const Venue& venue) {
     // After a match, the counters in memory are newer than the stored ones.
     if (!progress.achievments.isLoaded()) progress.achievments.load(venue.preferences, world.log());
     progress.achievments.store(venue.preferences);
-    if (loadOrCreateProfile(venue.player, venue.preferences, world.random())) world.log().info("erpush");
+    if (loadOrCreateProfile(venue.player, venue.preferences, world.random(), world.log()))
+        world.log().info("erpush");
 
     CheckForGiftsAndEnergy(venue);
     venue.controller.start(menuEnergyTimer(venue));

@@ -30,6 +30,11 @@ constexpr std::array<Band, 39> kBands{{
 constexpr std::string_view kLeadersKey = "prvi";
 constexpr int kPlacesPerLevel = 300;
 constexpr int kRowsAbovePlayer = 3;
+constexpr int kLeadersAhead = 140;  // levels
+constexpr int kHighestLeaderLevel = kHighestLevel + kLeadersAhead;
+// Positions below 1 are shown as 1; beyond these no stored one makes sense.
+constexpr int kLowestPosition = -kMostOfACount;
+constexpr int kHighestPosition = kBands[0].high;
 
 struct Leader {
     std::string name;
@@ -37,8 +42,11 @@ struct Leader {
 };
 
 std::vector<Leader> storeFirstLeaders(Preferences& preferences, int level) {
-    std::vector<Leader> leaders{
-        {"Quillon", level + 140}, {"Sorvela", 140}, {"Orlesh", 140}, {"Zenna", 140}, {"Tlaxemori", 139}};
+    std::vector<Leader> leaders{{"Quillon", level + kLeadersAhead},
+                                {"Sorvela", 140},
+                                {"Orlesh", 140},
+                                {"Zenna", 140},
+                                {"Tlaxemori", 139}};
     std::string text;
     for (const Leader& leader : leaders) {
         text += (text.empty() ? "" : "|") + leader.name + "^" + std::to_string(leader.level);
@@ -52,11 +60,19 @@ std::vector<Leader> storedLeaders(World& world, int level) {
     for (const std::string& entry : split(world.preferences().getString(kLeadersKey), "|")) {
         const std::vector<std::string> fields = split(entry, "^");
         const std::optional<int> leaderLevel = fields.size() == 2 ? parseInt(fields[1]) : std::nullopt;
-        if (leaderLevel) leaders.push_back({fields[0], *leaderLevel});
+        if (leaderLevel && *leaderLevel >= 0 && *leaderLevel <= kHighestLeaderLevel)
+            leaders.push_back({fields[0], *leaderLevel});
     }
     if (leaders.size() == 5) return leaders;
     world.log().warning("Repaired the stored " + inQuotes(kLeadersKey));
     return storeFirstLeaders(world.preferences(), level);
+}
+
+int storedWithin(World& world, std::string_view key, int lowest, int highest) {
+    const int stored = world.preferences().getInt(key);
+    const int within = std::clamp(stored, lowest, highest);
+    if (within != stored) world.log().warning("Repaired the stored " + inQuotes(key));
+    return within;
 }
 
 int nextPosition(int position, int level, int levelsGained, Random& random) {
@@ -74,8 +90,9 @@ void TopPlayers::update(World& world, int level) {
     std::vector<Leader> leaders;
     int levelsGained = 0;
     if (preferences.has("imenaUzmi")) {
-        levelsGained = level - preferences.getInt("lastlevel");
-        pozicija = nextPosition(preferences.getInt("pozicija"), level, levelsGained, world.random());
+        levelsGained = level - storedWithin(world, "lastlevel", 1, kHighestLevel);
+        const int position = storedWithin(world, "pozicija", kLowestPosition, kHighestPosition);
+        pozicija = nextPosition(position, level, levelsGained, world.random());
         leaders = storedLeaders(world, level);
         std::ranges::stable_sort(leaders, std::greater(), &Leader::level);
     } else {

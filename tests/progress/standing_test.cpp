@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "progress/levels.h"
 #include "venue_fixture.h"
 
@@ -60,6 +62,19 @@ TEST_F(Standing, StoredLeadersAreSortedOrRepaired) {
     preferences.setString("prvi", "A^1|B");
     top.update(world(), 1);
     EXPECT_EQ(top.firstNames[0], "Quillon");
+}
+
+// Sums of these with the level would overflow.
+TEST_F(Standing, TheRankingRepairsStoredNumbersBeyondAnyGame) {
+    TopPlayers& top = progress.topPlayers;
+    top.update(world(), 1);
+    preferences.setString("prvi", "A^2147483647|B^9|C^5|D^9|E^2");
+    preferences.setInt("lastlevel", INT_MIN);
+    preferences.setInt("pozicija", INT_MIN);
+    top.update(world(), kHighestLevel);
+    EXPECT_EQ(top.firstNames[0], "Quillon");
+    EXPECT_EQ(preferences.getInt("lastlevel"), kHighestLevel);
+    EXPECT_EQ(top.pozicija, -kMostOfACount - 300 * (kHighestLevel - 1));
 }
 
 TEST_F(Standing, TheBoardKeepsTheLeadersAheadAndNobodyAboveFirstPlace) {

@@ -18,7 +18,7 @@ protected:
         load(object("Main Camera", "<script type='Controller'/>") + sharedObjects() + object("energyHolder") +
              object("TimerText", kText + clips({"tick"})) + object("Munjice+", kParticles) +
              objects({"stopTekst", "2xTekst", "BrojPrecica"}, kText));
-        loadOrCreateProfile(player, preferences, world().random());
+        loadOrCreateProfile(player, preferences, world().random(), world().log());
         setClock(10, 0);
     }
 
