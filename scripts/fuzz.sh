@@ -15,5 +15,7 @@ cmake --build build-fuzz --target "fuzz-$name"
 corpus=build-fuzz/corpus/$name
 mkdir -p "$corpus" build-fuzz/findings
 [ -d "tests/fuzz/corpus/$name" ] && cp -n "tests/fuzz/corpus/$name"/* "$corpus"/
-"build-fuzz/fuzz-$name" -max_total_time="$seconds" -print_final_stats=1 \
+words=()
+[ -f "tests/fuzz/$name.dict" ] && words=(-dict="tests/fuzz/$name.dict")
+"build-fuzz/fuzz-$name" -max_total_time="$seconds" -print_final_stats=1 "${words[@]}" \
     -artifact_prefix="build-fuzz/findings/$name-" "$corpus"

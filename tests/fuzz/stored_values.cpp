@@ -1,41 +1,36 @@
-// The save file's values, under the keys that the game reads and a few that it does not, as the menu or the
-// match finds them when it opens.
-
-#include <fuzzer/FuzzedDataProvider.h>
+// The save file's values, as the menu or the match finds them when it opens. The input is text: the scene,
+// then one value a line, as "KEY int NUMBER" or "KEY text TEXT". A number that cannot be read is stored as a
+// text, and lines of another form are left out.
 
 #include "fuzz_game.h"
-#include "support/stored_keys.h"
+#include "platform/base/strings.h"
 
 using namespace pelvaro;
 
 namespace {
 
-constexpr int kMostValues = 24;
-constexpr std::size_t kLongestText = 300;
-
-void fill(Preferences& preferences, FuzzedDataProvider& input) {
-    preferences.removeAll();
-    for (int count = input.ConsumeIntegralInRange(0, kMostValues); count > 0 && input.remaining_bytes() > 0;
-         --count) {
-        const auto pick = input.ConsumeIntegralInRange<std::size_t>(0, kStoredKeys.size());
-        const std::string key =
-            pick < kStoredKeys.size() ? std::string(kStoredKeys[pick]) : input.ConsumeRandomLengthString(16);
-        if (input.ConsumeBool()) {
-            preferences.setInt(key, input.ConsumeIntegral<int>());
-        } else {
-            preferences.setString(key, input.ConsumeRandomLengthString(kLongestText));
-        }
+void store(Preferences& preferences, std::string_view line) {
+    const std::size_t afterKey = line.find(' ');
+    if (afterKey == std::string_view::npos) return;
+    const std::string key(line.substr(0, afterKey));
+    const std::string_view rest = line.substr(afterKey + 1);
+    const std::optional<int> number = parseInt(rest.substr(std::min<std::size_t>(4, rest.size())));
+    if (rest.starts_with("int ") && number) {
+        preferences.setInt(key, *number);
+    } else if (rest.starts_with("int ") || rest.starts_with("text ")) {
+        preferences.setString(key, std::string(rest.substr(rest.find(' ') + 1)));
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzedDataProvider input(data, size);
-    const bool inMatch = input.ConsumeBool();
+    const std::vector<std::string> lines = split({reinterpret_cast<const char*>(data), size}, "\n");
     Driver& game = fuzzedGame("Menu");
-    fill(game.preferences(), input);
-    game.world().loadScene(inMatch ? "Play" : "Menu");
+    Preferences& preferences = game.preferences();
+    preferences.removeAll();
+    for (std::size_t index = 1; index < lines.size(); ++index) store(preferences, lines[index]);
+    game.world().loadScene(lines.front() == "play" ? "Play" : "Menu");
     game.step(3);
     stopAtFaults(game);
     return 0;
