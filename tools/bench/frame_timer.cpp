@@ -1,12 +1,25 @@
 #include "bench/frame_timer.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace pelvaro {
+namespace {
+
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 FrameTimer::FrameTimer(Driver& driver) : driver_(driver), mark_(BenchClock::now()), scene_(driver.scene()) {
     // Every frame is announced before it runs, or follows the frame before it within one tap.
-    driver_.beforeCommand = [this](const std::string&) { mark_ = BenchClock::now(); };
+    driver_.beforeCommand = [this](const std::string&) {
+        mark_ = BenchClock::now();
+        workMark_ = threadMilliseconds();
+    };
     driver_.afterFrame = [this] {
         const double milliseconds = millisecondsSince(mark_);
         // The frame that changes the scene, and the next, which starts the new scene's scripts.
@@ -14,8 +27,11 @@ FrameTimer::FrameTimer(Driver& driver) : driver_(driver), mark_(BenchClock::now(
         const bool changing = scene != scene_ || changed_;
         changed_ = scene != scene_;
         (changing ? sceneChanges : logic).add(milliseconds);
+        const double work = threadMilliseconds();
+        if (!changing) mostWork = std::max(mostWork, work - workMark_);
         scene_ = scene;
         mark_ = BenchClock::now();
+        workMark_ = work;
     };
 }
 

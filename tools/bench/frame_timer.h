@@ -28,10 +28,14 @@ public:
 
     Times logic;
     Times sceneChanges;
+    // The processor time of the game's thread in the slowest of its ordinary frames: the same as the time
+    // on the clock, unless other work on the machine took the processor away meanwhile.
+    double mostWork = 0;
 
 private:
     Driver& driver_;
     BenchClock::time_point mark_;
+    double workMark_ = 0;
     std::string scene_;
     bool changed_ = false;
 };

@@ -94,6 +94,7 @@ void timeMatches(Report& report, int matches) {
         {"a match without drawing, with the player's own work", played / seconds, "x real", 300, true});
     report.add({"the same, the game's frames alone", played / logicSeconds, "x real", 300, true});
     report.add({"logic of the slowest frame, scene changes aside", timer.logic.slowest, "ms", 4});
+    report.add({"the same, in processor time", timer.mostWork, "ms", 4});
     report.add({"the slowest frame that changed the scene", timer.sceneChanges.slowest, "ms", 100});
     report.add({"peak memory without drawing", peakResidentMegabytes(), "MB", 80});
     report.add({"growth of memory after the tenth match", residentMegabytes() - residentAfterTen, "MB", 1});
