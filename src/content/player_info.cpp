@@ -30,7 +30,7 @@ constexpr std::array<StoredCount, 14> kCounts{{
     {"removeQuestion", &PlayerInfo::removeQuestion},
     {"tokens", &PlayerInfo::tokens},
     {"shortcuts", &PlayerInfo::shortcuts},
-    {"energy", &PlayerInfo::energy, kEnergyNotLoaded},
+    {"energy", &PlayerInfo::energy, kEnergyNotLoaded, kFullEnergy},
     {"prevLevelExp", &PlayerInfo::prevLevelExp},
     {"coins", &PlayerInfo::coins},
 }};

@@ -44,6 +44,8 @@ TEST(Profile, CountsBeyondTheirBoundsAreRepairedAndLogged) {
         {"coins", INT_MAX, kMostOfACount},
         {"coins", -5, 0},
         {"energy", INT_MIN, -1},
+        {"energy", 40, kFullEnergy},
+        {"energy", kFullEnergy, kFullEnergy},
         {"prevLevelExp", INT_MIN, 0},
         {"tokens", 12, 12},
     };

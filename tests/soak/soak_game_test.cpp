@@ -23,10 +23,16 @@ TEST(SoakGame, ItsScriptPlaysTheSameGameAgain) {
 }
 
 TEST(SoakGame, ItsReplayFindsWhatTheWatchFound) {
-    const std::vector<std::string> script{"set PlayerInfo text 0", "set coins int -3", "step 300",
-                                          "tap \"Dugme veliko play\"", "step 600"};
+    // A character that no font of the game has is a fault, once its text is laid out to be looked at.
+    const std::vector<std::string> script{"set PlayerInfo text 0",
+                                          "step 300",
+                                          "tap \"Dugme veliko play\"",
+                                          "step 600",
+                                          "text coinsText \"\ue000\"",
+                                          "look",
+                                          "step 2"};
     const Replay again = replay(bakedAssets(), 1, script);
-    EXPECT_THAT(again.failure.value_or(""), HasSubstr("the coins are -3"));
+    EXPECT_THAT(again.failure.value_or(""), HasSubstr("no glyph"));
 }
 
 }  // namespace
