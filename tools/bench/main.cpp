@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
-#include <numeric>
 #include <string_view>
 
 #include "bench/frame_timer.h"
@@ -44,8 +43,12 @@ struct Report {
     }
 };
 
-double mean(const std::vector<double>& values) {
-    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+// Of the middle two, the mean: a frame that the machine held up does not move it.
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 double largest(const std::vector<double>& values) {
@@ -102,6 +105,7 @@ void timeMatches(Report& report, int matches) {
 
 struct Drawings {
     std::vector<double> milliseconds;
+    std::vector<double> work;  // processor time, the renderer's threads included
     std::vector<double> drawCalls;
     std::vector<double> triangles;
 
@@ -110,15 +114,17 @@ struct Drawings {
     void time(Driver& driver) {
         driver.drawStats();
         const auto start = BenchClock::now();
+        const double workBefore = processMilliseconds();
         const DrawStats stats = driver.drawStats();
         milliseconds.push_back(millisecondsSince(start));
+        work.push_back(processMilliseconds() - workBefore);
         drawCalls.push_back(stats.drawCalls);
         triangles.push_back(stats.triangles);
     }
 };
 
 // The Earth alone, close enough to fill the screen, from the first scene.
-double timeBareGlobe() {
+Drawings drawBareGlobe() {
     Driver driver(optionsWithSeed(3));
     driver.step(60);
     World& world = driver.world();
@@ -132,12 +138,12 @@ double timeBareGlobe() {
     camera->lookAt({0, 0, 0});
     Drawings drawings;
     for (int drawing = 0; drawing < kDrawingsOfTheGlobe; ++drawing) drawings.time(driver);
-    return mean(drawings.milliseconds);
+    return drawings;
 }
 
 // Frames of a match as a player sees them, at the driver's screenshot size.
 void timeDrawing(Report& report) {
-    const double globe = timeBareGlobe();
+    const Drawings globe = drawBareGlobe();
     Driver driver(optionsWithSeed(4));
     Player player(driver, {.skill = Skill::Average, .takesShortcuts = true}, 4);
     Drawings drawings;
@@ -148,12 +154,15 @@ void timeDrawing(Report& report) {
     player.playMatch();
     driver.afterFrame = nullptr;
 
-    report.note("the bare globe takes " + std::to_string(globe) + " ms a frame; " +
-                std::to_string(drawings.milliseconds.size()) + " frames of a match, mean " +
-                std::to_string(mean(drawings.milliseconds)) + " ms, slowest " +
+    report.note("the bare globe takes " + std::to_string(median(globe.milliseconds)) + " ms a frame (" +
+                std::to_string(median(globe.work)) + " ms of processor time); " +
+                std::to_string(drawings.milliseconds.size()) + " frames of a match, median " +
+                std::to_string(median(drawings.milliseconds)) + " ms (" +
+                std::to_string(median(drawings.work)) + "), slowest " +
                 std::to_string(largest(drawings.milliseconds)) + " ms");
-    report.add({"a match frame against a frame of the bare globe", mean(drawings.milliseconds) / globe,
-                "times", 1.5});
+    report.add({"a match frame against a frame of the bare globe",
+                median(drawings.milliseconds) / median(globe.milliseconds), "times", 1.5});
+    report.add({"the same, in processor time", median(drawings.work) / median(globe.work), "times", 1.5});
     report.add({"draw calls of a match frame, at the most", largest(drawings.drawCalls), "calls", 150});
     report.add({"triangles of a match frame, at the most", largest(drawings.triangles), "", 60000});
     report.add({"peak memory with drawing", peakResidentMegabytes(), "MB", 300});

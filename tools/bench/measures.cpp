@@ -1,5 +1,6 @@
 #include "bench/measures.h"
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,12 @@ double statusField(const std::string& field) {
 }
 
 }  // namespace
+
+double processMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 double residentMegabytes() { return statusField("VmRSS"); }
 double peakResidentMegabytes() { return statusField("VmHWM"); }
