@@ -71,10 +71,10 @@ TEST(Letterbox, CentresTheLargestPictureThatFits) {
     EXPECT_GT(letterbox(0, 0).height, 0);
 }
 
-TEST_F(Drawing, LeavesTheBarsBlack) {
+TEST_F(Drawing, PaintsTheBarsInTheColourOfSpace) {
     show(square("0 5.4", "#FF0000"));
     EXPECT_THAT(at(0, 5.3F), IsColor(255, 0, 0));
-    EXPECT_THAT(at(0, 5.5F), IsColor(0, 0, 0));
+    EXPECT_THAT(at(0, 5.5F), IsColor(0x14, 0x21, 0x3D));
     EXPECT_THAT(at(0, -5.3F), IsColor(0, 0, 255));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/base/palette.h"
 #include "platform/base/strings.h"
 
 namespace pelvaro {
@@ -45,7 +46,7 @@ void Backbuffer::begin(const Viewport& box) {
     GLint window = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
     window_ = window;
-    fill(kBlack);
+    fill(kSpace);
 
     box_ = box;
     if (!drawn_ || drawn_->width() != box.width || drawn_->height() != box.height) {

@@ -28,7 +28,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Fills the bound framebuffer, whose size is given in pixels: the letterboxed scene, and black bars.
+    // Fills the bound framebuffer, whose size is given in pixels: the letterboxed scene, and bars of space.
     DrawStats draw(World& world, int windowWidth, int windowHeight);
 
 private:

@@ -9,7 +9,7 @@ namespace {
 constexpr std::pair<std::string_view, Color> kPalette[] = {
     {"white", kWhite},          {"black", kBlack},          {"ink", kInk},
     {"paper", kPaper},          {"go", rgb(0x3CB96A)},      {"coin", rgb(0xFFC533)},
-    {"stop", rgb(0xE8553F)},    {"ocean", rgb(0x2E9BDA)},   {"space", rgb(0x14213D)},
+    {"stop", rgb(0xE8553F)},    {"ocean", rgb(0x2E9BDA)},   {"space", kSpace},
     {"player1", rgb(0xFF7A1A)}, {"player2", rgb(0x9B5DE5)}, {"player3", rgb(0xF15BB5)},
     {"player4", rgb(0x00C2B8)},
 };

@@ -14,6 +14,7 @@ constexpr Color rgb(unsigned hex) {
 
 inline constexpr Color kInk = rgb(0x22304A);
 inline constexpr Color kPaper = rgb(0xFFF6E0);
+inline constexpr Color kSpace = rgb(0x14213D);
 
 // "#RRGGBB", "#RRGGBBAA" or the name of one of the game's colours.
 std::optional<Color> parseColor(std::string_view text);

@@ -121,7 +121,7 @@ cut() {
     pamcut -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) "$output/$1.ppm"
 }
 
-# Counts the pixels of a picture by kind: "all ocean land dark bright cream".
+# Counts the pixels of a picture by kind: "all ocean land dark bright cream space".
 kinds() {
     pnmtoplainpnm | awk 'NR > 3 { for (i = 1; i <= NF; ++i) c[n++] = $i }
         END {
@@ -132,8 +132,9 @@ kinds() {
                 if (r < 24 && g < 24 && b < 24) ++dark
                 if (r > 200 && g > 200 && b > 200) ++bright
                 if (r > 230 && g > 210 && b > 150 && r > b + 15) ++cream
+                if (r > 16 && r < 24 && g > 29 && g < 37 && b > 57 && b < 65) ++space
             }
-            print n / 3, ocean + 0, land + 0, dark + 0, bright + 0, cream + 0 }'
+            print n / 3, ocean + 0, land + 0, dark + 0, bright + 0, cream + 0, space + 0 }'
 }
 
 # The share of pixels of two equal rectangles that differ visibly, in per cent.
@@ -151,13 +152,13 @@ shows_the_globe() {
     [ $((ocean * 100)) -gt $((all * 15)) ] && [ $((land * 100)) -gt $((all * 2)) ]
 }
 
-# Black above and below the picture, and not black within it.
+# The colour of space above and below the picture, and not black within it.
 is_letterboxed() {
-    local all dark
+    local all dark space
     for bar in "-top 0 -height $box_top" "-top $((box_top + box_h))"; do
         # shellcheck disable=SC2086
-        read -r all _ _ dark _ <<<"$(pamcut $bar "$output/$1.ppm" | kinds)"
-        [ "$dark" -eq "$all" ] || return 1
+        read -r all _ _ _ _ _ space <<<"$(pamcut $bar "$output/$1.ppm" | kinds)"
+        [ "$space" -eq "$all" ] || return 1
     done
     read -r all _ _ dark _ <<<"$(pamcut -top "$box_top" -height "$box_h" "$output/$1.ppm" | kinds)"
     [ $((dark * 2)) -lt "$all" ]
@@ -236,7 +237,7 @@ within 30 shows_the_menu menu || fail "a click on Play did not lead to the menu:
 asks_to_leave() {
     local all cream
     shot "$1"
-    read -r all _ _ _ _ cream <<<"$(cut "$1" 600 510 720 270 | kinds)"
+    read -r all _ _ _ _ cream _ <<<"$(cut "$1" 600 510 720 270 | kinds)"
     [ $((cream * 2)) -gt "$all" ]
 }
 ! asks_to_leave menu || fail "the menu asks whether to leave before the back key: see menu.png"
