@@ -27,6 +27,17 @@ void fetch(const Object& panel, const PanelPlaces& places) {
     panel.parent()->setPosition(isInMenu(panel) ? places.inMenu : places.inMatch);
 }
 
+// The seller stands where the mascot does, so the mascot steps aside while the shop is open.
+void stepAside(World& world, bool aside) {
+    const ObjectRef stand = world.tryFind("mascot stand");
+    if (!stand) return;
+    if (aside) {
+        stand->animation().playForwards("step aside");
+    } else if (stand->opacity < 1) {
+        stand->animation().playBackwards("step aside");
+    }
+}
+
 void playSoundIfThere(World& world, std::string_view name) {
     if (const ObjectRef sound = world.tryFind(name)) sound->audio().play();
 }
@@ -55,9 +66,13 @@ void IdleCica::Otvaranje() {
     if (!playsForwards(object(), "Inapp Dolazi")) return Zatvaranje();
     if (const ObjectRef fill = world().tryFind("fillEnergyHolder")) fill->setLocalScale(Vec3(0));
     fetch(object(), kShopPlaces);
+    stepAside(world(), true);
 }
 
-void IdleCica::Zatvaranje() { object().parent()->setPosition(kShopPlaces.away); }
+void IdleCica::Zatvaranje() {
+    object().parent()->setPosition(kShopPlaces.away);
+    stepAside(world(), false);
+}
 
 void IdleCica::PlayAnim() {
     const bool isEnergyPopup = contains(object().name(), "nergi");

@@ -174,6 +174,19 @@ TEST_F(MenuPlay, ThePacksAndTheShopDeliver) {
     EXPECT_EQ(textOf(driver, "stopNum"), "16");
 }
 
+TEST_F(MenuPlay, TheMascotStepsAsideWhileTheSellerIsOut) {
+    launchToMenu(driver);
+    const auto mascotShows = [&] { return driver.world().find("Karakter telo")->effectiveOpacity() > 0; };
+    ASSERT_TRUE(mascotShows());
+    tap("Inapp dugme");
+    EXPECT_FALSE(mascotShows());
+    tap("buy coins dugme");
+    EXPECT_FALSE(mascotShows()) << "turning to the coins keeps the shop out";
+    tap("Dugme back inapp");
+    tap("Dugme back inapp");
+    EXPECT_TRUE(mascotShows());
+}
+
 TEST_F(MenuPlay, WithoutANetworkThePlayButtonComesBack) {
     launchToMenu(driver);
     driver.setNetwork(false);
