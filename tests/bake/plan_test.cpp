@@ -33,5 +33,19 @@ TEST(BakePlan, RunsOnlyWhatChangedRetriesFailuresAndRemovesStrays) {
     EXPECT_EQ(filesBelow(top / "assets"), std::vector<Path>{top / "assets/other"});
 }
 
+TEST(BakePlan, TakesFoldersNamedFromTheCurrentOne) {
+    const pelvaro::ScratchFolder scratch;
+    const Path before = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    Plan plan{{"source", "packages", "assets"}};
+    plan.add({"job", {}, [](Output& output) { output.write("made", "bytes"); }});
+    const std::vector<std::string> failures = run(plan);
+    std::filesystem::current_path(before);
+
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(readFile(scratch.path() / "assets/made"), "bytes");
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "assets.ledger"));
+}
+
 }  // namespace
 }  // namespace bake

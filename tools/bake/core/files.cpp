@@ -16,7 +16,8 @@ std::string readFile(const Path& file) {
 }
 
 void writeFile(const Path& file, std::string_view bytes) {
-    std::filesystem::create_directories(file.parent_path());
+    // A bare name, such as the ledger of assets given as "assets", lies in the current folder.
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();
