@@ -13,12 +13,14 @@ using testing::IsEmpty;
 class Listener : public Script {
 public:
     Listener(Object& object, std::vector<std::string>& heard) : Script(object) {
+        const auto noter = [&heard](const std::string& method) {
+            return [&heard, method](const std::string& text) { heard.push_back(method + "(" + text + ")"); };
+        };
         for (const std::string method :
              {"onCMSReady", "BannerAlert", "RewardFinished", "isActionLoadedResult", "VideoADAlert",
               "InterstitialStatus", "ValueFromServer", "ReturnedValueFromServer", "CurrentTime",
               "TurnOffUserInteraction", "TurnOnUserInteraction", "ShowAd", "LogedIn", "FacebookPosted"}) {
-            expose(method,
-                   [&heard, method](const std::string& text) { heard.push_back(method + "(" + text + ")"); });
+            expose(method, noter(method));
         }
     }
 };

@@ -15,7 +15,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 // The host's networks, as a phone's would answer, in place of the desktop's own.
 struct ScriptedNetworks {

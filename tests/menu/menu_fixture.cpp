@@ -58,10 +58,9 @@ std::string labels() {
         object("privacyPolicyText", kText) + object("PlayerName", kText + "<collider size='1 1'/>") +
         object("Inapp Energija2", kButton + objects({"removeText", "en1", "en2"}, kTranslatedText)) +
         objects({"HelpTextHolder", "achTextHolder"}, clips({"HelpHolder"}) + kTranslatedText);
-    for (int tile = 0; tile < kAchievementTiles; ++tile) {
-        all += object("Achievements" + std::to_string(tile),
-                      kButton + object("sparkle", kParticles + object("label", kTranslatedText)));
-    }
+    const std::string tile = kButton + object("sparkle", kParticles + object("label", kTranslatedText));
+    for (int index = 0; index < kAchievementTiles; ++index)
+        all += object("Achievements" + std::to_string(index), tile);
     for (const std::string_view code : kLanguageCodes) all += object(std::string(code), kSprite);
     return all;
 }

@@ -17,7 +17,8 @@ struct KeyEvent {
     int velocity;  // 0 releases the key, and so sorts before a strike at the same time
     int key;
 
-    auto operator<=>(const KeyEvent&) const = default;
+    // clang-tidy mistakes the defaulted comparison for a comparison of a pointer with 0.
+    auto operator<=>(const KeyEvent&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::vector<KeyEvent> eventsOf(const Part& part) {
