@@ -11,6 +11,7 @@ namespace pelvaro {
 namespace {
 
 constexpr int kFramesPerHalfTap = 2;
+constexpr int kLongestShotSide = 8192;
 
 std::time_t parseDate(std::string_view date) {
     const std::string text(date);
@@ -33,6 +34,14 @@ std::string inWords(float number) {
 std::string inWords(Vec2 point) { return inWords(point.x) + ' ' + inWords(point.y); }
 
 }  // namespace
+
+std::optional<glm::ivec2> parseShotSize(std::string_view text) {
+    const std::vector<std::string> sides = split(text, "x");
+    if (sides.size() != 2) return std::nullopt;
+    const glm::ivec2 size(parseInt(sides[0]).value_or(0), parseInt(sides[1]).value_or(0));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestShotSide) return std::nullopt;
+    return size;
+}
 
 Driver::Driver(DriverOptions options)
     : shotSize_(options.shotSize),

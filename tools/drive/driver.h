@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "desktop/application.h"
 #include "desktop/files/asset_folder.h"
@@ -26,6 +28,9 @@ struct DriverOptions {
     OfferWall* offerWall = nullptr;
     VideoAdverts* videos = nullptr;
 };
+
+// A screenshot size as the programs take it, "WxH". None if it is malformed, or too large to draw.
+std::optional<glm::ivec2> parseShotSize(std::string_view text);
 
 // The real game without a window and without waiting. It is launched by the first call that needs it, so
 // preferences, the clock and the network can be prepared. What cannot be done throws std::runtime_error.

@@ -9,16 +9,6 @@
 namespace pelvaro {
 namespace {
 
-constexpr int kLongestShotSide = 8192;
-
-std::optional<glm::ivec2> parseSize(std::string_view text) {
-    const std::vector<std::string> sides = split(text, "x");
-    if (sides.size() != 2) return std::nullopt;
-    const glm::ivec2 size(parseInt(sides[0]).value_or(0), parseInt(sides[1]).value_or(0));
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestShotSide) return std::nullopt;
-    return size;
-}
-
 std::optional<DriverOptions> parseOptions(std::span<char*> arguments) {
     if (arguments.size() % 2 != 0) return std::nullopt;
     DriverOptions options;
@@ -27,7 +17,7 @@ std::optional<DriverOptions> parseOptions(std::span<char*> arguments) {
         const std::string_view value = arguments[index + 1];
         if (const auto seed = parseInt64(value); name == "--seed" && seed) {
             options.seed = *seed;
-        } else if (const auto size = parseSize(value); name == "--size" && size) {
+        } else if (const auto size = parseShotSize(value); name == "--size" && size) {
             options.shotSize = *size;
         } else if (name == "--save") {
             options.saveFolder = value;
