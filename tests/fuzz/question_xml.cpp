@@ -39,7 +39,7 @@ struct Copy {
     ScratchFolder scratch;
     fs::path bank = scratch.path() / "bank.xml";
     Copy() {
-        std::ofstream{bank};
+        const std::ofstream created(bank);
         mirror(bakedAssets(), scratch.path() / "assets", bank);
     }
 };

@@ -11,8 +11,8 @@ struct Course {
     std::string_view name;
     std::vector<float> steps;  // of the human, one a frame, after the first question
     int move = 200;
-    bool nextQuestion = true;     // is drawn at the end
-    std::string_view fault = "";  // a part of it, or none
+    bool nextQuestion = true;  // is drawn at the end
+    std::string_view fault;    // a part of it, or none
 };
 
 const std::array<std::string, 7> kFirst{"_city", "Where?", "A", "B", "C", "D", ""};

@@ -108,6 +108,12 @@ std::optional<Vec2> pointToTap(World& world, std::string_view name) {
     return std::nullopt;
 }
 
+bool isDrawn(const Object& object) {
+    const auto* renderer = object.tryGet<Renderer>();
+    if (renderer != nullptr && renderer->isVisible()) return true;
+    return std::ranges::any_of(object.children(), [](const Object* child) { return isDrawn(*child); });
+}
+
 std::vector<SeenText> textsInSight(World& world) {
     const std::vector<const Camera*> cameras = showingCameras(world);
     std::vector<SeenText> texts;

@@ -26,6 +26,9 @@ std::vector<SeenButton> buttonsInReach(World& world);
 // A point at which the pick meets an object of that name. "parent/name" tells namesakes apart.
 std::optional<Vec2> pointToTap(World& world, std::string_view name);
 
+// Whether something of the object, or of what it holds, is drawn.
+bool isDrawn(const Object& object);
+
 // Whether another thing covers a text is not looked into.
 std::vector<SeenText> textsInSight(World& world);
 

@@ -21,12 +21,6 @@ constexpr std::string_view kStop = "Gameplay torba/Dugme stop";
 // Behind the end card, which a tap anywhere leads on from.
 constexpr std::string_view kAnywhere = "KRAJ kartica/backdrop";
 
-bool isDrawn(const Object& object) {
-    const auto* renderer = object.tryGet<Renderer>();
-    if (renderer != nullptr && renderer->isVisible()) return true;
-    return std::ranges::any_of(object.children(), [](const Object* child) { return isDrawn(*child); });
-}
-
 std::string describeScreen(Driver& driver) {
     std::string text = "in the scene " + inQuotes(driver.scene()) + ", with these in reach:";
     for (const SeenButton& button : driver.buttons())

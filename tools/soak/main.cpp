@@ -89,6 +89,7 @@ int soak(const SoakOptions& options) {
         }
     };
     std::vector<std::jthread> jobs;
+    jobs.reserve(static_cast<std::size_t>(options.jobs));
     for (int job = 0; job < options.jobs; ++job) jobs.emplace_back(work);
     jobs.clear();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -18,14 +18,6 @@ struct TourOptions {
     DriverOptions driver;
 };
 
-std::optional<glm::ivec2> parseSize(std::string_view text) {
-    const std::vector<std::string> sides = split(text, "x");
-    if (sides.size() != 2) return std::nullopt;
-    const glm::ivec2 size(parseInt(sides[0]).value_or(0), parseInt(sides[1]).value_or(0));
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > 8192) return std::nullopt;
-    return size;
-}
-
 std::optional<TourOptions> parseOptions(std::span<char*> arguments) {
     if (arguments.size() < 2 || arguments.size() % 2 != 0) return std::nullopt;
     TourOptions options{.language = arguments[0], .folder = arguments[1]};
@@ -35,7 +27,7 @@ std::optional<TourOptions> parseOptions(std::span<char*> arguments) {
     for (std::size_t index = 2; index < arguments.size(); index += 2) {
         const std::string_view name = arguments[index];
         const std::string_view value = arguments[index + 1];
-        if (const auto size = parseSize(value); name == "--size" && size) {
+        if (const auto size = parseShotSize(value); name == "--size" && size) {
             options.driver.shotSize = *size;
         } else if (const auto seed = parseInt64(value); name == "--seed" && seed) {
             options.driver.seed = *seed;

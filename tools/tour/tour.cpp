@@ -18,12 +18,6 @@ namespace {
 constexpr std::string_view kPlayButton = "Dugme veliko play";
 constexpr std::string_view kHumanVehicle = "Nosi animaciju Putanje/vehicle";
 
-bool isDrawn(const Object& object) {
-    const auto* renderer = object.tryGet<Renderer>();
-    if (renderer != nullptr && renderer->isVisible()) return true;
-    return std::ranges::any_of(object.children(), [](const Object* child) { return isDrawn(*child); });
-}
-
 // What each kind of card is called in the pictures' names.
 const std::map<std::string, std::string, std::less<>> kCardNames{
     {"Pitanje jezik pozadina", "book"},
@@ -89,6 +83,7 @@ void Tour::inspectTexts(const std::string& screen) {
     // Texts of one panel stand within half a unit of each other; a page that covers another stands further in
     // front.
     std::vector<TextMesh*> meshes;
+    meshes.reserve(texts.size());
     for (const SeenText& text : texts) meshes.push_back(meshOf(driver_.world(), text));
     const auto depth = [&](std::size_t index) {
         return meshes[index] != nullptr ? meshes[index]->object().position().z : 0;
@@ -346,6 +341,7 @@ void Tour::moreMatches() {
 // The cards and the vehicles, which come as they will.
 std::vector<Sight> Tour::roadSights() {
     std::vector<Sight> sights;
+    sights.reserve(kCardNames.size() + kVehicleNames.size());
     for (const auto& [object, kind] : kCardNames) {
         sights.push_back({.name = "card-" + kind, .inView = [this, object = object] {
                               return reportRace(driver_.world())->open && drawn(object);
