@@ -76,6 +76,7 @@ void timeMatches(Report& report, int matches) {
     Player player(driver, {.skill = Skill::Average, .takesShortcuts = true, .spins = true}, 2);
     FrameTimer timer(driver);
     double residentAfterTen = 0;
+    double heapAfterTen = 0;
     const auto start = BenchClock::now();
     const std::int64_t firstFrame = driver.world().frame();
     for (int match = 1; match <= matches; ++match) {
@@ -83,7 +84,10 @@ void timeMatches(Report& report, int matches) {
         // The driver keeps a record of the sounds and calls, which is not the game's memory.
         driver.soundsPlayed().clear();
         driver.takeCalls();
-        if (match == std::min(10, matches)) residentAfterTen = residentMegabytes();
+        if (match == std::min(10, matches)) {
+            residentAfterTen = residentMegabytes();
+            heapAfterTen = heapMegabytes();
+        }
     }
     const double seconds = millisecondsSince(start) / 1000;
     const double played = static_cast<double>(driver.world().frame() - firstFrame) / kFramesPerSecond;
@@ -101,6 +105,7 @@ void timeMatches(Report& report, int matches) {
     report.add({"the slowest frame that changed the scene", timer.sceneChanges.slowest, "ms", 100});
     report.add({"peak memory without drawing", peakResidentMegabytes(), "MB", 80});
     report.add({"growth of memory after the tenth match", residentMegabytes() - residentAfterTen, "MB", 1});
+    report.add({"the same, of the heap in use", heapMegabytes() - heapAfterTen, "MB", 1});
 }
 
 struct Drawings {

@@ -1,5 +1,6 @@
 #include "bench/measures.h"
 
+#include <malloc.h>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -29,5 +30,7 @@ double processMilliseconds() {
 
 double residentMegabytes() { return statusField("VmRSS"); }
 double peakResidentMegabytes() { return statusField("VmHWM"); }
+
+double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
 
 }  // namespace pelvaro

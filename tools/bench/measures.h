@@ -30,5 +30,8 @@ double processMilliseconds();
 // The process's memory, from the kernel's own count, in megabytes.
 double residentMegabytes();
 double peakResidentMegabytes();
+// What the program has allocated and not yet freed: unlike the resident memory, not raised by the heap's
+// gaps.
+double heapMegabytes();
 
 }  // namespace pelvaro
