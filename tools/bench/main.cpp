@@ -73,15 +73,15 @@ void timeLaunch(Report& report) {
 // Matches played by an average player without drawing: speed, the slowest frame and memory.
 void timeMatches(Report& report, int matches) {
     Driver driver(optionsWithSeed(2));
-    Player player(driver, {.skill = Skill::Average, .takesShortcuts = true, .spins = true}, 2);
     FrameTimer timer(driver);
     double residentAfterTen = 0;
     double heapAfterTen = 0;
     const auto start = BenchClock::now();
     const std::int64_t firstFrame = driver.world().frame();
     for (int match = 1; match <= matches; ++match) {
-        player.playMatch();
-        // The driver keeps a record of the sounds and calls, which is not the game's memory.
+        // A player of its own for each match: a player keeps a record of its taps, and the driver of the
+        // sounds and calls, which is not the game's memory.
+        Player(driver, {.skill = Skill::Average, .takesShortcuts = true, .spins = true}, match).playMatch();
         driver.soundsPlayed().clear();
         driver.takeCalls();
         if (match == std::min(10, matches)) {
