@@ -40,12 +40,7 @@ constexpr std::string_view kProfileExists = "PlayerInfo";
 PlayerInfo loadProfile(Preferences& preferences, const Log& log) {
     PlayerInfo player;
     for (const auto& [key, field, lowest, highest] : kCounts) {
-        const int stored = preferences.getInt(key);
-        player.*field = std::clamp(stored, lowest, highest);
-        if (player.*field == stored) continue;
-        log.warning("Repaired the stored " + std::string(key) + ": " + std::to_string(stored) +
-                    " is not between " + std::to_string(lowest) + " and " + std::to_string(highest));
-        preferences.setInt(key, player.*field);
+        player.*field = storedWithin(preferences, key, lowest, highest, log);
     }
     player.name = preferences.getString("name");
     player.fBookId = preferences.getString("fBookId");

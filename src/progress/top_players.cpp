@@ -68,13 +68,6 @@ std::vector<Leader> storedLeaders(World& world, int level) {
     return storeFirstLeaders(world.preferences(), level);
 }
 
-int storedWithin(World& world, std::string_view key, int lowest, int highest) {
-    const int stored = world.preferences().getInt(key);
-    const int within = std::clamp(stored, lowest, highest);
-    if (within != stored) world.log().warning("Repaired the stored " + inQuotes(key));
-    return within;
-}
-
 int nextPosition(int position, int level, int levelsGained, Random& random) {
     position -= levelsGained == 0 ? random.range(0, 20) : kPlacesPerLevel * levelsGained;
     const auto* band = std::ranges::find(kBands, level, &Band::level);
@@ -90,8 +83,9 @@ void TopPlayers::update(World& world, int level) {
     std::vector<Leader> leaders;
     int levelsGained = 0;
     if (preferences.has("imenaUzmi")) {
-        levelsGained = level - storedWithin(world, "lastlevel", 1, kHighestLevel);
-        const int position = storedWithin(world, "pozicija", kLowestPosition, kHighestPosition);
+        levelsGained = level - storedWithin(preferences, "lastlevel", 1, kHighestLevel, world.log());
+        const int position =
+            storedWithin(preferences, "pozicija", kLowestPosition, kHighestPosition, world.log());
         pozicija = nextPosition(position, level, levelsGained, world.random());
         leaders = storedLeaders(world, level);
         std::ranges::stable_sort(leaders, std::greater(), &Leader::level);

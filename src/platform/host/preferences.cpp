@@ -1,5 +1,6 @@
 #include "platform/host/preferences.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pelvaro {
@@ -48,6 +49,16 @@ void Preferences::removeAll() {
 void Preferences::save() {
     PreferenceChanges changes = std::exchange(unsaved_, {});
     if (file_ != nullptr && !changes.empty()) file_->write(std::move(changes));
+}
+
+int storedWithin(Preferences& preferences, std::string_view key, int lowest, int highest, const Log& log) {
+    const int stored = preferences.getInt(key);
+    const int within = std::clamp(stored, lowest, highest);
+    if (within == stored) return stored;
+    log.warning("Repaired the stored " + std::string(key) + ": " + std::to_string(stored) +
+                " is not between " + std::to_string(lowest) + " and " + std::to_string(highest));
+    preferences.setInt(key, within);
+    return within;
 }
 
 }  // namespace pelvaro

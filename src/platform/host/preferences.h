@@ -58,4 +58,7 @@ private:
     PreferenceChanges unsaved_;
 };
 
+// The stored integer, brought within the bounds. One beyond them is logged, and stored as repaired.
+int storedWithin(Preferences& preferences, std::string_view key, int lowest, int highest, const Log& log);
+
 }  // namespace pelvaro
