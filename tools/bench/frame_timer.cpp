@@ -1,19 +1,8 @@
 #include "bench/frame_timer.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace pelvaro {
-namespace {
-
-double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-}  // namespace
-
 FrameTimer::FrameTimer(Driver& driver) : driver_(driver), mark_(BenchClock::now()), scene_(driver.scene()) {
     // Every frame is announced before it runs, or follows the frame before it within one tap.
     driver_.beforeCommand = [this](const std::string&) {

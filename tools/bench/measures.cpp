@@ -20,13 +20,16 @@ double statusField(const std::string& field) {
     return 0;
 }
 
-}  // namespace
-
-double processMilliseconds() {
+double processorMilliseconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+}  // namespace
+
+double processMilliseconds() { return processorMilliseconds(CLOCK_PROCESS_CPUTIME_ID); }
+double threadMilliseconds() { return processorMilliseconds(CLOCK_THREAD_CPUTIME_ID); }
 
 double residentMegabytes() { return statusField("VmRSS"); }
 double peakResidentMegabytes() { return statusField("VmHWM"); }

@@ -24,8 +24,9 @@ struct Figure {
     bool holds() const { return higherIsBetter ? value >= bound : value <= bound; }
 };
 
-// The processor time of the whole process, all its threads together.
+// The processor time of the whole process, all its threads together, and of the calling thread alone.
 double processMilliseconds();
+double threadMilliseconds();
 
 // The process's memory, from the kernel's own count, in megabytes.
 double residentMegabytes();
