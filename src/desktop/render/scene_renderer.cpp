@@ -55,6 +55,9 @@ struct SceneRenderer::Parts {
         if (glyphs.restartIfFull()) tessellate(pass, log);
         if (pass.camera->clear == Camera::Clear::Color) fill(pass.camera->background);
         painter.paint(batches, pass.view, backbuffer.size(), stats);
+        // A software renderer fills only what it has been handed: this way it fills one camera's share while
+        // the next one's is being prepared.
+        glFlush();
     }
 
     PictureTextures pictures;
