@@ -6,7 +6,7 @@
 namespace bake {
 namespace {
 
-constexpr double kDistrictDegrees = 30;
+constexpr double kDistrictDegrees = 10;
 constexpr double kLean = 0.4;  // to the north, for each unit of height
 
 // Things lean away from the match's camera, or those near it would show nothing but their tops. To keep their
