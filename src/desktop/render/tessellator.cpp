@@ -66,51 +66,76 @@ void Tessellator::add(const Sight& sight) {
 
 void Tessellator::add(const Sight& sight, const Renderer& renderer) {
     const Mesh& mesh = *renderer.mesh;
+    const Paint paint = paintOf(renderer);
+    const bool seenFromBothSides = paint == Paint::Plain || paint == Paint::Picture;
+    if (!seenFromBothSides) selectFronts(mesh, sight.toView);
+    const bool opaque = place(sight, renderer, seenFromBothSides ? std::span(mesh.indices) : std::span(fronts_));
+    if (paint == Paint::Atmosphere) dropClearAir();
+    finish(sight, paint, coverOf(paint, opaque), renderer.picture(), renderer.material.detail);
+}
+
+// A software renderer takes far longer to discard a triangle than this does. The way a triangle faces is told
+// in the mesh's own space, so that only the vertices of those that face the viewer are moved: a triple
+// product keeps its sign through a transform, but for the sign of the determinant, which mirrors the winding
+// just as much.
+void Tessellator::selectFronts(const Mesh& mesh, const Mat4& toView) {
+    fronts_.clear();
+    const glm::mat3 turn(toView);
+    if (glm::determinant(turn) == 0) return;  // flattened, and seen from no side
+    const glm::mat3 back = glm::inverse(turn);
+    // Where the eye is, or for a flat view the way it looks.
+    const Vec3 eye = back * (view_.perspective ? -Vec3(toView[3]) : Vec3(0, 0, 1));
+    for (auto corners = mesh.indices.begin(); mesh.indices.end() - corners >= 3; corners += 3) {
+        const Vec3 corner = mesh.vertices[corners[0]].position;
+        const Vec3 front = glm::cross(mesh.vertices[corners[1]].position - corner,
+                                      mesh.vertices[corners[2]].position - corner);
+        if (glm::dot(front, view_.perspective ? corner - eye : eye) < 0)
+            fronts_.insert(fronts_.end(), corners, corners + 3);
+    }
+}
+
+// Moves the vertices that `corners` use into the view's space, each once, and adds the triangles. Returns
+// whether they are all opaque.
+bool Tessellator::place(const Sight& sight, const Renderer& renderer, std::span<const std::uint32_t> corners) {
+    constexpr std::uint32_t kUnplaced = UINT32_MAX;
+    const Mesh& mesh = *renderer.mesh;
     const Material& material = renderer.material;
     const Color tint = faded(material.color, sight.opacity);
     const glm::mat3 turn = normalMatrix(sight.toView);
-    const std::uint32_t first = nextIndex();
+    placed_.assign(mesh.vertices.size(), kUnplaced);
 
     bool opaque = true;
     Color color(-1);
     glm::u8vec4 packed{};
-    for (const Vertex& vertex : mesh.vertices) {
-        if (vertex.color != color) {
-            color = vertex.color;
-            packed = pack(color * tint, material.shading);
-            opaque = opaque && packed.a == 255;
+    for (const std::uint32_t corner : corners) {
+        std::uint32_t& at = placed_[corner];
+        if (at == kUnplaced) {
+            const Vertex& vertex = mesh.vertices[corner];
+            if (vertex.color != color) {
+                color = vertex.color;
+                packed = pack(color * tint, material.shading);
+                opaque = opaque && packed.a == 255;
+            }
+            at = nextIndex();
+            batches_.vertices.push_back({transformPoint(sight.toView, vertex.position), turn * vertex.normal,
+                                         vertex.uv * material.textureScale, packed});
         }
-        batches_.vertices.push_back({transformPoint(sight.toView, vertex.position), turn * vertex.normal,
-                                     vertex.uv * material.textureScale, packed});
+        indices_.push_back(at);
     }
-
-    const Paint paint = paintOf(renderer);
-    if (paint == Paint::Plain || paint == Paint::Picture) {
-        for (const std::uint32_t index : mesh.indices) indices_.push_back(first + index);
-    } else {
-        addFronts(mesh, first, glm::determinant(glm::mat3(sight.toView)) < 0, paint);
-    }
-    finish(sight, paint, coverOf(paint, opaque), renderer.picture(), material.detail);
+    return opaque;
 }
 
-// A software renderer takes far longer to discard a triangle than this does. And most of an atmosphere faces
-// the viewer and shows nothing, yet would cost as much to fill as the globe.
-void Tessellator::addFronts(const Mesh& mesh, std::uint32_t first, bool mirrored, Paint paint) {
-    const DrawVertex* vertices = batches_.vertices.data() + first;
+// Most of an atmosphere faces the viewer and shows nothing, yet would cost as much to fill as the globe.
+void Tessellator::dropClearAir() {
     const auto isClear = [&](std::uint32_t index) {
-        const DrawVertex& vertex = vertices[index];
-        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) >
-               kAtmosphereClearsAt;
+        const DrawVertex& vertex = batches_.vertices[index];
+        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) > kAtmosphereClearsAt;
     };
-    for (auto corners = mesh.indices.begin(); mesh.indices.end() - corners >= 3; corners += 3) {
-        const Vec3 corner = vertices[corners[0]].position;
-        const Vec3 front =
-            glm::cross(vertices[corners[1]].position - corner, vertices[corners[2]].position - corner);
-        const float away = view_.perspective ? glm::dot(front, corner) : front.z;
-        if (mirrored ? away <= 0 : away >= 0) continue;
-        if (paint == Paint::Atmosphere && std::all_of(corners, corners + 3, isClear)) continue;
-        for (int i = 0; i < 3; ++i) indices_.push_back(first + corners[i]);
+    auto kept = indices_.begin();
+    for (auto corners = indices_.begin(); indices_.end() - corners >= 3; corners += 3) {
+        if (!std::all_of(corners, corners + 3, isClear)) kept = std::copy(corners, corners + 3, kept);
     }
+    indices_.erase(kept, indices_.end());
 }
 
 // All outlines go under all fills, or each would cut into the letter before it.

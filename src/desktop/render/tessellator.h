@@ -25,7 +25,9 @@ private:
 
     void addGlyphs(const Sight& sight, const TextMesh& text, float outline);
     void addCoins(const Sight& sight, const TextMesh& text);
-    void addFronts(const Mesh& mesh, std::uint32_t first, bool mirrored, Paint paint);
+    void selectFronts(const Mesh& mesh, const Mat4& toView);
+    bool place(const Sight& sight, const Renderer& renderer, std::span<const std::uint32_t> corners);
+    void dropClearAir();
 
     std::uint32_t nextIndex() const { return static_cast<std::uint32_t>(batches_.vertices.size()); }
     void addQuad(const Mat4& toView, const Rect& square, const Rect& uv, glm::u8vec4 color, float edge = 0);
@@ -39,6 +41,8 @@ private:
     Log& log_;
     Batches& batches_;
     std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t> fronts_;  // of the mesh at hand, in its own numbering
+    std::vector<std::uint32_t> placed_;  // where each of its vertices went
     std::size_t firstVertex_ = 0;
 };
 
