@@ -26,8 +26,9 @@ protected:
 
     void borrow(const std::string& file) { game.resources.files[file] = baked.read(file).value_or(""); }
 
-    DrawStats show(const std::string& objects) {
-        game.load("<object name='eye' at='0 0 -60'><camera size='5.4' background='#0000FF'/></object>" +
+    // A lens of 10.3 degrees sees as much at the origin as the flat camera.
+    DrawStats show(const std::string& objects, const std::string& lens = "size='5.4'") {
+        game.load("<object name='eye' at='0 0 -60'><camera " + lens + " background='#0000FF'/></object>" +
                   objects);
         return draw();
     }
@@ -91,12 +92,15 @@ TEST_F(Drawing, GoesByCameraThenDepthThenTree) {
 }
 
 TEST_F(Drawing, StandsSolidsAmongSpritesAlsoInAMirror) {
-    for (const std::string scale : {"1", "-1 1 1"}) {
-        show("<object name='ball' scale='" + scale +
-             "'><model><sphere radius='2' color='#FF0000'/></model></object>" + square("-1 0 -3", "#00FF00") +
-             square("1 0 0", "#00FF00"));
-        EXPECT_THAT(at(-1, 0), IsColor(0, 255, 0));
-        EXPECT_GT(at(1, 0)[0], 150) << scale;
+    for (const std::string lens : {"size='5.4'", "fov='10.3'"}) {
+        for (const std::string scale : {"1", "-1 1 1", "1 -2 1"}) {
+            show("<object name='ball' scale='" + scale +
+                     "'><model><sphere radius='2' color='#FF0000'/></model></object>" +
+                     square("-1 0 -3", "#00FF00") + square("1 0 0", "#00FF00"),
+                 lens);
+            EXPECT_THAT(at(-1, 0), IsColor(0, 255, 0));
+            EXPECT_GT(at(1, 0)[0], 150) << lens << ", " << scale << ": its back shows, not its front";
+        }
     }
 }
 
