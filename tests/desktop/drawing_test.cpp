@@ -91,15 +91,23 @@ TEST_F(Drawing, GoesByCameraThenDepthThenTree) {
     EXPECT_THAT(at(6, 0), IsColor(255, 0, 0));
 }
 
+// Pictures are drawn after the samples are merged, unless they lie over a solid.
 TEST_F(Drawing, StandsSolidsAmongSpritesAlsoInAMirror) {
+    borrow("ui/plates/disc.png");
+    const auto disc = [](const std::string& at) {
+        return "<object name='disc' at='" + at + "'><sprite picture='ui/plates/disc' size='2 2' color='#00FF00'/></object>";
+    };
     for (const std::string lens : {"size='5.4'", "fov='10.3'"}) {
         for (const std::string scale : {"1", "-1 1 1", "1 -2 1"}) {
             show("<object name='ball' scale='" + scale +
                      "'><model><sphere radius='2' color='#FF0000'/></model></object>" +
-                     square("-1 0 -3", "#00FF00") + square("1 0 0", "#00FF00"),
+                     square("-1 0.8 -3", "#00FF00") + square("1 0.8 0", "#00FF00") + disc("-1 -0.8 -3") +
+                     disc("1 -0.8 0"),
                  lens);
-            EXPECT_THAT(at(-1, 0), IsColor(0, 255, 0));
-            EXPECT_GT(at(1, 0)[0], 150) << lens << ", " << scale << ": its back shows, not its front";
+            for (const float y : {0.8F, -0.8F}) {
+                EXPECT_THAT(at(-1, y), IsColor(0, 255, 0));
+                EXPECT_GT(at(1, y)[0], 150) << lens << ", " << scale << ": its back shows, not its front";
+            }
         }
     }
 }

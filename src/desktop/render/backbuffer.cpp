@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "platform/base/palette.h"
 #include "platform/base/strings.h"
@@ -58,11 +59,18 @@ void Backbuffer::begin(const Viewport& box) {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_->framebuffer());
     glViewport(0, 0, box.width, box.height);
     fill(kBlack);
+    merged_ = false;
+}
+
+void Backbuffer::mergeSamples() {
+    if (!resolved_ || std::exchange(merged_, true)) return;
+    glDisable(GL_SCISSOR_TEST);  // which would hold back part of the copy
+    copy(*drawn_, resolved_->framebuffer(), 0, 0);
 }
 
 void Backbuffer::show() {
     if (!drawn_) return;
-    if (resolved_) copy(*drawn_, resolved_->framebuffer(), 0, 0);
+    if (resolved_ && !merged_) copy(*drawn_, resolved_->framebuffer(), 0, 0);
     copy(resolved_ ? *resolved_ : *drawn_, window_, box_.x, box_.y);
 }
 

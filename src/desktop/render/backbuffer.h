@@ -19,6 +19,9 @@ public:
 
     // Takes the bound framebuffer for the window's, and binds its own, black.
     void begin(const Viewport& box);
+    // Draws the rest of the frame without samples, and so at a quarter of the work where a software renderer
+    // takes them: into a surface with the colours merged so far, and without depth.
+    void mergeSamples();
     void show();
 
     Vec2 size() const { return {box_.width, box_.height}; }
@@ -29,6 +32,7 @@ private:
     GLuint window_ = 0;
     std::optional<Surface> drawn_;
     std::optional<Surface> resolved_;  // samples can only be merged into a like surface, at the same place
+    bool merged_ = false;
 };
 
 }  // namespace pelvaro

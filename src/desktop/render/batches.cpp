@@ -16,6 +16,23 @@ void Batches::add(const DrawState& state, const Rect& area, std::span<const std:
     batch.areas.push_back(area);
 }
 
+std::size_t Batches::firstUnsampled() const {
+    std::vector<Rect> bodies;
+    for (const Batch& batch : batches_) {
+        if (hasBody(batch.state.cover)) bodies.insert(bodies.end(), batch.areas.begin(), batch.areas.end());
+    }
+    const auto liesOverABody = [&](const Batch& batch) {
+        return std::ranges::any_of(batch.areas, [&](const Rect& area) {
+            return std::ranges::any_of(bodies, [&](const Rect& body) { return overlap(area, body); });
+        });
+    };
+    std::size_t first = batches_.size();
+    while (first > 0 && !needsSamples(batches_[first - 1].state.paint) && !liesOverABody(batches_[first - 1])) {
+        --first;
+    }
+    return first;
+}
+
 bool Batches::hasDepth() const {
     return std::ranges::any_of(batches_, [](const Batch& batch) { return hasBody(batch.state.cover); });
 }
@@ -26,7 +43,7 @@ Batch& Batches::batchFor(const DrawState& state, const Rect& area) {
     const auto isInTheWay = [&](const Rect& other) { return overlap(area, other); };
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
         if (batch->state == state) return *batch;
-        if (!solid && std::ranges::any_of(batch->areas, isInTheWay)) break;
+        if (!solid && batch->state.cover != Cover::Solid && std::ranges::any_of(batch->areas, isInTheWay)) break;
     }
     // The globe is the dearest to paint, so it follows the other solids and is spared what they hide.
     auto place = batches_.end();

@@ -22,6 +22,12 @@ enum class Cover {
 
 inline bool hasBody(Cover cover) { return cover == Cover::Solid || cover == Cover::Faded; }
 
+// Whether the outlines of what it paints are the edges of its triangles, which only samples smooth. Pictures
+// and texts have soft edges of their own, and so has the air.
+inline bool needsSamples(Paint paint) {
+    return paint != Paint::Picture && paint != Paint::Text && paint != Paint::Atmosphere;
+}
+
 // All that has to be alike for triangles to share a draw call.
 struct DrawState {
     Paint paint = Paint::Plain;
@@ -60,6 +66,8 @@ public:
     const std::vector<Batch>& inOrder() const { return batches_; }
     // Without one, nothing needs a depth test.
     bool hasDepth() const;
+    // From which batch on none needs samples, nor a depth test: a surface without samples has no depth either.
+    std::size_t firstUnsampled() const;
 
     std::vector<DrawVertex> vertices;
 

@@ -1,5 +1,6 @@
 #include "desktop/render/painter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -40,8 +41,11 @@ Painter::Painter() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawStats& stats) {
-    if (batches.inOrder().empty()) return;
+void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawStats& stats,
+                    const std::function<void()>& mergeSamples) {
+    const std::vector<Batch>& all = batches.inOrder();
+    if (all.empty()) return;
+    const Batch* unsampled = all.data() + batches.firstUnsampled();
     upload(batches);
     set(GL_DEPTH_TEST, batches.hasDepth());
     if (batches.hasDepth()) {
@@ -50,7 +54,8 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
     }
 
     std::size_t first = 0;
-    for (const Batch& batch : batches.inOrder()) {
+    for (const Batch& batch : all) {
+        if (&batch == unsampled && mergeSamples) mergeSamples();
         const int count = static_cast<int>(batch.indices.size());
         const auto draw = [&] {
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, inBuffer(first * sizeof(std::uint32_t)));
@@ -67,6 +72,7 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
         first += count;
     }
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND}) glDisable(capability);
+    if (unsampled == all.data() + all.size() && mergeSamples) mergeSamples();
 }
 
 void Painter::upload(const Batches& batches) {

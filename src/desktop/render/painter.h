@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "desktop/render/batches.h"
@@ -15,8 +16,9 @@ public:
     Painter();
 
     // Draws into the bound framebuffer, of `size` pixels, with a fresh depth buffer. Adds its work to
-    // `stats`.
-    void paint(const Batches& batches, const View& view, Vec2 size, DrawStats& stats);
+    // `stats`. If there is `mergeSamples`, calls it as soon as no batch is left that needs them.
+    void paint(const Batches& batches, const View& view, Vec2 size, DrawStats& stats,
+               const std::function<void()>& mergeSamples = {});
 
 private:
     void upload(const Batches& batches);

@@ -50,11 +50,13 @@ struct SceneRenderer::Parts {
         for (const Sight& sight : pass.sights) tessellator.add(sight);
     }
 
-    void draw(const Pass& pass, Log& log, DrawStats& stats) {
+    // With `last`, nothing that needs samples follows this pass.
+    void draw(const Pass& pass, bool last, Log& log, DrawStats& stats) {
         tessellate(pass, log);
         if (glyphs.restartIfFull()) tessellate(pass, log);
         if (pass.camera->clear == Camera::Clear::Color) fill(pass.camera->background);
-        painter.paint(batches, pass.view, backbuffer.size(), stats);
+        painter.paint(batches, pass.view, backbuffer.size(), stats,
+                      last ? [this] { backbuffer.mergeSamples(); } : std::function<void()>());
         // A software renderer fills only what it has been handed: this way it fills one camera's share while
         // the next one's is being prepared.
         glFlush();
@@ -78,9 +80,16 @@ DrawStats SceneRenderer::draw(World& world, int windowWidth, int windowHeight) {
     parts_->pictures.beginFrame(world, box.height);
     for (const Pass& pass : passes) parts_->requestPictures(pass);
 
+    const auto needsSamples = [](const Pass& pass) {
+        return std::ranges::any_of(pass.sights, &Tessellator::needsSamples);
+    };
+    const auto lastSampled = std::find_if(passes.rbegin(), passes.rend(), needsSamples).base();
+
     DrawStats stats;
     parts_->backbuffer.begin(box);
-    for (const Pass& pass : passes) parts_->draw(pass, world.log(), stats);
+    for (auto pass = passes.begin(); pass != passes.end(); ++pass) {
+        parts_->draw(*pass, pass + 1 >= lastSampled, world.log(), stats);
+    }
     parts_->backbuffer.show();
     return stats;
 }

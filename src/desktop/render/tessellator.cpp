@@ -37,6 +37,8 @@ Paint paintOf(const Renderer& renderer) {
     }
 }
 
+Paint paintOf(const Material& particles) { return particles.picture ? Paint::Picture : Paint::Plain; }
+
 Cover coverOf(Paint paint, bool opaque) {
     if (paint == Paint::Lit || paint == Paint::LitPicture || paint == Paint::Globe) {
         return opaque ? Cover::Solid : Cover::Faded;
@@ -62,6 +64,14 @@ glm::mat3 normalMatrix(const glm::mat3& m) {
 
 void Tessellator::add(const Sight& sight) {
     std::visit([&](const auto* subject) { add(sight, *subject); }, sight.subject);
+}
+
+bool Tessellator::needsSamples(const Sight& sight) {
+    if (std::holds_alternative<const Trail*>(sight.subject)) return pelvaro::needsSamples(Paint::Plain);
+    if (std::holds_alternative<const TextMesh*>(sight.subject)) return pelvaro::needsSamples(Paint::Text);
+    if (std::holds_alternative<const ParticleSystem*>(sight.subject))
+        return pelvaro::needsSamples(paintOf(sight.renderer->material));
+    return pelvaro::needsSamples(paintOf(*sight.renderer));
 }
 
 void Tessellator::add(const Sight& sight, const Renderer& renderer) {
@@ -185,7 +195,7 @@ void Tessellator::add(const Sight& sight, const ParticleSystem& particles) {
         addQuad(glm::rotate(place, glm::radians(billboard.angle), Vec3(0, 0, 1)), {-half, half},
                 kWholeTexture, pack(billboard.color * tint, material.shading));
     }
-    finish(sight, material.picture ? Paint::Picture : Paint::Plain, Cover::Blended, material.picture);
+    finish(sight, paintOf(material), Cover::Blended, material.picture);
 }
 
 void Tessellator::add(const Sight& sight, const Trail& trail) {
@@ -222,16 +232,13 @@ void Tessellator::finish(const Sight& sight, Paint paint, Cover cover, const Pic
     if (picture) state.picture = pictures_.texture(picture, log_);
     if (detail) state.detail = pictures_.texture(detail, log_);
 
-    Rect area;
-    if (cover != Cover::Solid) {
-        Vec3 min = made.front().position;
-        Vec3 max = min;
-        for (const DrawVertex& vertex : made) {
-            min = glm::min(min, vertex.position);
-            max = glm::max(max, vertex.position);
-        }
-        area = view_.areaOf(Mat4(1), min, max);
+    Vec3 min = made.front().position;
+    Vec3 max = min;
+    for (const DrawVertex& vertex : made) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
     }
+    const Rect area = view_.areaOf(Mat4(1), min, max);
     if ((!picture || state.picture != 0) && (!detail || state.detail != 0))
         batches_.add(state, area, indices_);
     indices_.clear();

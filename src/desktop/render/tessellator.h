@@ -16,6 +16,8 @@ public:
         : view_(view), pictures_(pictures), glyphs_(glyphs), log_(log), batches_(batches) {}
 
     void add(const Sight& sight);
+    // Whether any of what it adds for `sight` needs samples.
+    static bool needsSamples(const Sight& sight);
 
 private:
     void add(const Sight& sight, const Renderer& renderer);
