@@ -95,7 +95,8 @@ TEST_F(Drawing, GoesByCameraThenDepthThenTree) {
 TEST_F(Drawing, StandsSolidsAmongSpritesAlsoInAMirror) {
     borrow("ui/plates/disc.png");
     const auto disc = [](const std::string& at) {
-        return "<object name='disc' at='" + at + "'><sprite picture='ui/plates/disc' size='2 2' color='#00FF00'/></object>";
+        return "<object name='disc' at='" + at +
+               "'><sprite picture='ui/plates/disc' size='2 2' color='#00FF00'/></object>";
     };
     for (const std::string lens : {"size='5.4'", "fov='10.3'"}) {
         for (const std::string scale : {"1", "-1 1 1", "1 -2 1"}) {

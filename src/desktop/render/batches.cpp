@@ -27,7 +27,8 @@ std::size_t Batches::firstUnsampled() const {
         });
     };
     std::size_t first = batches_.size();
-    while (first > 0 && !needsSamples(batches_[first - 1].state.paint) && !liesOverABody(batches_[first - 1])) {
+    while (first > 0 && !needsSamples(batches_[first - 1].state.paint) &&
+           !liesOverABody(batches_[first - 1])) {
         --first;
     }
     return first;
@@ -43,7 +44,8 @@ Batch& Batches::batchFor(const DrawState& state, const Rect& area) {
     const auto isInTheWay = [&](const Rect& other) { return overlap(area, other); };
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
         if (batch->state == state) return *batch;
-        if (!solid && batch->state.cover != Cover::Solid && std::ranges::any_of(batch->areas, isInTheWay)) break;
+        if (!solid && batch->state.cover != Cover::Solid && std::ranges::any_of(batch->areas, isInTheWay))
+            break;
     }
     // The globe is the dearest to paint, so it follows the other solids and is spared what they hide.
     auto place = batches_.end();

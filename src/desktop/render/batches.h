@@ -66,7 +66,8 @@ public:
     const std::vector<Batch>& inOrder() const { return batches_; }
     // Without one, nothing needs a depth test.
     bool hasDepth() const;
-    // From which batch on none needs samples, nor a depth test: a surface without samples has no depth either.
+    // From which batch on none needs samples, nor a depth test: a surface without samples has no depth
+    // either.
     std::size_t firstUnsampled() const;
 
     std::vector<DrawVertex> vertices;

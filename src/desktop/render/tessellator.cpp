@@ -79,7 +79,8 @@ void Tessellator::add(const Sight& sight, const Renderer& renderer) {
     const Paint paint = paintOf(renderer);
     const bool seenFromBothSides = paint == Paint::Plain || paint == Paint::Picture;
     if (!seenFromBothSides) selectFronts(mesh, sight.toView);
-    const bool opaque = place(sight, renderer, seenFromBothSides ? std::span(mesh.indices) : std::span(fronts_));
+    const bool opaque =
+        place(sight, renderer, seenFromBothSides ? std::span(mesh.indices) : std::span(fronts_));
     if (paint == Paint::Atmosphere) dropClearAir();
     finish(sight, paint, coverOf(paint, opaque), renderer.picture(), renderer.material.detail);
 }
@@ -106,7 +107,8 @@ void Tessellator::selectFronts(const Mesh& mesh, const Mat4& toView) {
 
 // Moves the vertices that `corners` use into the view's space, each once, and adds the triangles. Returns
 // whether they are all opaque.
-bool Tessellator::place(const Sight& sight, const Renderer& renderer, std::span<const std::uint32_t> corners) {
+bool Tessellator::place(const Sight& sight, const Renderer& renderer,
+                        std::span<const std::uint32_t> corners) {
     constexpr std::uint32_t kUnplaced = UINT32_MAX;
     const Mesh& mesh = *renderer.mesh;
     const Material& material = renderer.material;
@@ -139,7 +141,8 @@ bool Tessellator::place(const Sight& sight, const Renderer& renderer, std::span<
 void Tessellator::dropClearAir() {
     const auto isClear = [&](std::uint32_t index) {
         const DrawVertex& vertex = batches_.vertices[index];
-        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) > kAtmosphereClearsAt;
+        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) >
+               kAtmosphereClearsAt;
     };
     auto kept = indices_.begin();
     for (auto corners = indices_.begin(); indices_.end() - corners >= 3; corners += 3) {
