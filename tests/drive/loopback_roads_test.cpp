@@ -6,7 +6,7 @@
 
 #include "game/game_state.h"
 #include "platform/runtime.h"
-#include "play/steps.h"
+#include "steps/steps.h"
 #include "support/folders.h"
 #include "support/loopback_server.h"
 

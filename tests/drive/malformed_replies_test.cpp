@@ -2,7 +2,7 @@
 
 #include "game/game_state.h"
 #include "platform/runtime.h"
-#include "play/steps.h"
+#include "steps/steps.h"
 #include "support/fake_host.h"
 #include "support/folders.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/game_state.h"
 #include "platform/runtime.h"
-#include "play/steps.h"
 #include "services/shared_texts.h"
+#include "steps/steps.h"
 #include "support/fake_host.h"
 #include "support/folders.h"
 

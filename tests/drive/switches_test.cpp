@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/runtime.h"
-#include "play/steps.h"
+#include "steps/steps.h"
 #include "support/folders.h"
 
 namespace pelvaro {

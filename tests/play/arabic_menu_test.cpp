@@ -6,7 +6,7 @@
 #include "content/language.h"
 #include "content/text_tables.h"
 #include "platform/runtime.h"
-#include "steps.h"
+#include "steps/steps.h"
 #include "support/folders.h"
 
 namespace pelvaro {

@@ -4,7 +4,7 @@
 #include "match/race_report.h"
 #include "platform/runtime.h"
 #include "player/player.h"
-#include "steps.h"
+#include "steps/steps.h"
 #include "support/folders.h"
 
 namespace pelvaro {

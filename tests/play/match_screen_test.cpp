@@ -7,7 +7,7 @@
 #include "game/game_state.h"
 #include "match/race_report.h"
 #include "platform/runtime.h"
-#include "steps.h"
+#include "steps/steps.h"
 #include "support/folders.h"
 #include "turns/prizes.h"
 

@@ -6,7 +6,7 @@
 
 #include "content/language.h"
 #include "platform/runtime.h"
-#include "steps.h"
+#include "steps/steps.h"
 #include "support/folders.h"
 #include "support/loopback_server.h"
 

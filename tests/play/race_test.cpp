@@ -8,7 +8,7 @@
 #include "match/race_report.h"
 #include "player/player.h"
 #include "race_witness.h"
-#include "steps.h"
+#include "steps/steps.h"
 #include "support/folders.h"
 #include "turns/prizes.h"
 #include "turns/race_rules.h"
