@@ -10,6 +10,7 @@
 #include <span>
 #include <thread>
 
+#include "drive/option_pairs.h"
 #include "kills/game_process.h"
 #include "kills/snapshot.h"
 #include "platform/base/strings.h"
@@ -27,11 +28,8 @@ struct Options {
 };
 
 std::optional<Options> parseOptions(std::span<char*> arguments) {
-    if (arguments.size() % 2 != 0) return std::nullopt;
     Options options;
-    for (std::size_t index = 0; index < arguments.size(); index += 2) {
-        const std::string_view name = arguments[index];
-        const std::string_view value = arguments[index + 1];
+    const bool read = readOptionPairs(arguments, [&](std::string_view name, std::string_view value) {
         const std::optional<std::int64_t> number = parseInt64(value);
         if (name == "--save") {
             options.saveFolder = value;
@@ -42,10 +40,11 @@ std::optional<Options> parseOptions(std::span<char*> arguments) {
         } else if (name == "--longest-ms" && number > 0) {
             options.longestMilliseconds = static_cast<int>(*number);
         } else {
-            return std::nullopt;
+            return false;
         }
-    }
-    return options;
+        return true;
+    });
+    return read ? std::optional(options) : std::nullopt;
 }
 
 struct Tally {

@@ -4,17 +4,15 @@
 #include "desktop/built_settings.h"
 #include "desktop/files/places.h"
 #include "drive/commands.h"
+#include "drive/option_pairs.h"
 #include "platform/base/strings.h"
 
 namespace pelvaro {
 namespace {
 
 std::optional<DriverOptions> parseOptions(std::span<char*> arguments) {
-    if (arguments.size() % 2 != 0) return std::nullopt;
     DriverOptions options;
-    for (std::size_t index = 0; index < arguments.size(); index += 2) {
-        const std::string_view name = arguments[index];
-        const std::string_view value = arguments[index + 1];
+    const bool read = readOptionPairs(arguments, [&](std::string_view name, std::string_view value) {
         if (const auto seed = parseInt64(value); name == "--seed" && seed) {
             options.seed = *seed;
         } else if (const auto size = parseShotSize(value); name == "--size" && size) {
@@ -22,10 +20,11 @@ std::optional<DriverOptions> parseOptions(std::span<char*> arguments) {
         } else if (name == "--save") {
             options.saveFolder = value;
         } else {
-            return std::nullopt;
+            return false;
         }
-    }
-    return options;
+        return true;
+    });
+    return read ? std::optional(options) : std::nullopt;
 }
 
 void drive(DriverOptions options) {

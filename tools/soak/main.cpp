@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "desktop/files/places.h"
+#include "drive/option_pairs.h"
 #include "platform/base/strings.h"
 #include "soak/soak_game.h"
 #include "soak/tally.h"
@@ -27,11 +28,8 @@ constexpr std::string_view kUsage =
     "                    [--level L] [--monkey on|off] [--failures DIR]\n";
 
 std::optional<SoakOptions> parseOptions(std::span<char*> arguments) {
-    if (arguments.size() % 2 != 0) return std::nullopt;
     SoakOptions options;
-    for (std::size_t index = 0; index < arguments.size(); index += 2) {
-        const std::string_view name = arguments[index];
-        const std::string_view value = arguments[index + 1];
+    const bool read = readOptionPairs(arguments, [&](std::string_view name, std::string_view value) {
         const std::optional<int> number = parseInt(value);
         if (name == "--matches" && number && *number > 0) {
             options.games = *number;
@@ -48,10 +46,11 @@ std::optional<SoakOptions> parseOptions(std::span<char*> arguments) {
         } else if (name == "--failures") {
             options.failures = value;
         } else {
-            return std::nullopt;
+            return false;
         }
-    }
-    return options;
+        return true;
+    });
+    return read ? std::optional(options) : std::nullopt;
 }
 
 // Writes the script that repeats a failed game, and tells whether replaying it does.

@@ -6,6 +6,7 @@
 #include "content/language.h"
 #include "desktop/built_settings.h"
 #include "desktop/files/places.h"
+#include "drive/option_pairs.h"
 #include "platform/base/strings.h"
 #include "tour/tour.h"
 
@@ -19,23 +20,23 @@ struct TourOptions {
 };
 
 std::optional<TourOptions> parseOptions(std::span<char*> arguments) {
-    if (arguments.size() < 2 || arguments.size() % 2 != 0) return std::nullopt;
+    if (arguments.size() < 2) return std::nullopt;
     TourOptions options{.language = arguments[0], .folder = arguments[1]};
     if (!options.language.starts_with('_')) options.language.insert(0, "_");
     if (languageIndex(options.language) == static_cast<int>(kLanguageCodes.size())) return std::nullopt;
     options.driver.shotSize = {1920, 1080};
-    for (std::size_t index = 2; index < arguments.size(); index += 2) {
-        const std::string_view name = arguments[index];
-        const std::string_view value = arguments[index + 1];
-        if (const auto size = parseShotSize(value); name == "--size" && size) {
-            options.driver.shotSize = *size;
-        } else if (const auto seed = parseInt64(value); name == "--seed" && seed) {
-            options.driver.seed = *seed;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
+    const bool read =
+        readOptionPairs(arguments.subspan(2), [&](std::string_view name, std::string_view value) {
+            if (const auto size = parseShotSize(value); name == "--size" && size) {
+                options.driver.shotSize = *size;
+            } else if (const auto seed = parseInt64(value); name == "--seed" && seed) {
+                options.driver.seed = *seed;
+            } else {
+                return false;
+            }
+            return true;
+        });
+    return read ? std::optional(options) : std::nullopt;
 }
 
 int tour(TourOptions options) {
