@@ -6,9 +6,6 @@
 using namespace pelvaro;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Driver& game = fuzzedGame("Menu");
-    game.send("Main Camera", "ShowAd", std::string(reinterpret_cast<const char*>(data), size));
-    game.step(3);
-    stopAtFaults(game);
+    sendAndWatch("Menu", "Main Camera", "ShowAd", textOf(data, size), 3);
     return 0;
 }

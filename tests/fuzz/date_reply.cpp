@@ -13,7 +13,7 @@ using namespace pelvaro;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Driver& game = fuzzedGame("Menu");
     GameClock clock;
-    const WebRequest reply{.done = true, .body = std::string(reinterpret_cast<const char*>(data), size)};
+    const WebRequest reply{.done = true, .body = textOf(data, size)};
     if (!clock.takeDate(reply, game.world())) return 0;
 
     Preferences preferences;

@@ -28,6 +28,18 @@ Driver& fuzzedGame(std::string_view scene, const FuzzGameOptions& options) {
     return *driver;
 }
 
+std::string textOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+void sendAndWatch(std::string_view scene, const std::string& object, const std::string& method,
+                  const std::string& text, int frames) {
+    Driver& game = fuzzedGame(scene);
+    game.send(object, method, text);
+    game.step(frames);
+    stopAtFaults(game);
+}
+
 void stopAtFaults(Driver& driver) {
     if (driver.faults().empty()) return;
     std::cerr << "Stopped at a fault: " << driver.faults().front() << '\n';

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "drive/driver.h"
@@ -22,5 +23,11 @@ std::filesystem::path bakedAssets();
 
 // A fault is a mistake of ours, so the run stops at the first one, and keeps the input that caused it.
 void stopAtFaults(Driver& driver);
+
+std::string textOf(const std::uint8_t* data, std::size_t size);
+
+// Sends `text` as a message from the host, lets the game take it for a few frames, and stops at a fault.
+void sendAndWatch(std::string_view scene, const std::string& object, const std::string& method,
+                  const std::string& text, int frames);
 
 }  // namespace pelvaro

@@ -6,9 +6,6 @@
 using namespace pelvaro;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Driver& game = fuzzedGame("Play");
-    game.send("Main Camera", "LogedIn", std::string(reinterpret_cast<const char*>(data), size));
-    game.step(2);
-    stopAtFaults(game);
+    sendAndWatch("Play", "Main Camera", "LogedIn", textOf(data, size), 2);
     return 0;
 }

@@ -15,11 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          "CurrentTime",          "TurnOffUserInteraction",
                                          "TurnOnUserInteraction"};
     if (size == 0) return 0;
-    // Where the shop's reward button is found.
-    Driver& game = fuzzedGame("Menu");
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    game.send("KorvasinCMS", kReplies.at(data[0] % kReplies.size()), text);
-    game.step();
-    stopAtFaults(game);
+    // In the menu, where the shop's reward button is found.
+    sendAndWatch("Menu", "KorvasinCMS", kReplies.at(data[0] % kReplies.size()), textOf(data + 1, size - 1),
+                 1);
     return 0;
 }

@@ -25,7 +25,7 @@ void store(Preferences& preferences, std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string> lines = split({reinterpret_cast<const char*>(data), size}, "\n");
+    const std::vector<std::string> lines = split(textOf(data, size), "\n");
     Driver& game = fuzzedGame("Menu");
     Preferences& preferences = game.preferences();
     preferences.removeAll();
