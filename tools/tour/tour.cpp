@@ -146,6 +146,16 @@ void Tour::visit(const std::string& name, const std::vector<std::string>& wayIn,
     });
 }
 
+void Tour::visitTip(const std::string& name, std::string_view button) {
+    attempt(name, [&] {
+        driver_.press(pointToTap(driver_.world(), button).value());
+        settle(0.6);
+        shot(name);
+        driver_.release();
+        settle(0.6);
+    });
+}
+
 // Waits, without a tap, for the menu to take taps: the player would tap the play button on its way in.
 void Tour::arriveAtMenu() {
     const bool arrived = driver_.stepUntil([this] {
@@ -181,27 +191,15 @@ void Tour::menu() {
         shot("menu");
     });
     visit("profile", {"Dugme profil"}, {});
-    attempt("profile-tip", [&] {
-        driver_.press(pointToTap(driver_.world(), "DugmeHelpSlow").value());
-        settle(0.6);
-        shot("profile-tip");
-        driver_.release();
-        settle(0.6);
-    });
+    visitTip("profile-tip", "DugmeHelpSlow");
     visit("ranking", {"Dugme leaderboard"}, {"Leaderbord pozadina", "Dugme back profil"});
     visit("shop-items", {"Inapp dugme"}, {});
     visit("shop-coins", {"buy coins dugme"}, {"Dugme back inapp", "Dugme back inapp"});
     visit("options", {"Dugme setup"}, {});
     visit("privacy", {"privacyPolicy"}, {"close policy", "Dugme back2"});
     visit("achievements", {"Dugme achievments"}, {});
-    attempt("achievement-tip", [&] {
-        driver_.press(pointToTap(driver_.world(), "Achievements1").value());
-        settle(0.6);
-        shot("achievement-tip");
-        driver_.release();
-        settle(0.6);
-        tapWhenSeen("Dugme back");
-    });
+    visitTip("achievement-tip", "Achievements1");
+    attempt("achievement-tip", [&] { tapWhenSeen("Dugme back"); });
     attempt("dialog-quit", [&] {
         driver_.back();
         settle();

@@ -96,6 +96,8 @@ private:
     // A screen opened by taps and left by taps. Reports what could not be done, and goes on.
     void visit(const std::string& name, const std::vector<std::string>& wayIn,
                const std::vector<std::string>& wayOut);
+    // A tip that shows while the button is held.
+    void visitTip(const std::string& name, std::string_view button);
     void tapWhenSeen(std::string_view button);
     void arriveAtMenu();
     void attempt(const std::string& name, const std::function<void()>& steps);
