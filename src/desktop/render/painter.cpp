@@ -45,7 +45,8 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
                     const std::function<void()>& mergeSamples) {
     const std::vector<Batch>& all = batches.inOrder();
     if (all.empty()) return;
-    const Batch* unsampled = all.data() + batches.firstUnsampled();
+    // Only the last camera that needs samples merges them; the others need not look for the place.
+    const Batch* unsampled = mergeSamples ? all.data() + batches.firstUnsampled() : nullptr;
     upload(batches);
     set(GL_DEPTH_TEST, batches.hasDepth());
     if (batches.hasDepth()) {
@@ -55,7 +56,7 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
 
     std::size_t first = 0;
     for (const Batch& batch : all) {
-        if (&batch == unsampled && mergeSamples) mergeSamples();
+        if (&batch == unsampled) mergeSamples();
         const int count = static_cast<int>(batch.indices.size());
         const auto draw = [&] {
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, inBuffer(first * sizeof(std::uint32_t)));
@@ -72,7 +73,7 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
         first += count;
     }
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND}) glDisable(capability);
-    if (unsampled == all.data() + all.size() && mergeSamples) mergeSamples();
+    if (unsampled == all.data() + all.size()) mergeSamples();
 }
 
 void Painter::upload(const Batches& batches) {
