@@ -37,7 +37,7 @@ Paint paintOf(const Renderer& renderer) {
     }
 }
 
-Paint paintOf(const Material& particles) { return particles.picture ? Paint::Picture : Paint::Plain; }
+Paint paintOfParticles(const Material& material) { return material.picture ? Paint::Picture : Paint::Plain; }
 
 Cover coverOf(Paint paint, bool opaque) {
     if (paint == Paint::Lit || paint == Paint::LitPicture || paint == Paint::Globe) {
@@ -70,7 +70,7 @@ bool Tessellator::needsSamples(const Sight& sight) {
     if (std::holds_alternative<const Trail*>(sight.subject)) return pelvaro::needsSamples(Paint::Plain);
     if (std::holds_alternative<const TextMesh*>(sight.subject)) return pelvaro::needsSamples(Paint::Text);
     if (std::holds_alternative<const ParticleSystem*>(sight.subject))
-        return pelvaro::needsSamples(paintOf(sight.renderer->material));
+        return pelvaro::needsSamples(paintOfParticles(sight.renderer->material));
     return pelvaro::needsSamples(paintOf(*sight.renderer));
 }
 
@@ -198,7 +198,7 @@ void Tessellator::add(const Sight& sight, const ParticleSystem& particles) {
         addQuad(glm::rotate(place, glm::radians(billboard.angle), Vec3(0, 0, 1)), {-half, half},
                 kWholeTexture, pack(billboard.color * tint, material.shading));
     }
-    finish(sight, paintOf(material), Cover::Blended, material.picture);
+    finish(sight, paintOfParticles(material), Cover::Blended, material.picture);
 }
 
 void Tessellator::add(const Sight& sight, const Trail& trail) {
