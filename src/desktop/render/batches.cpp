@@ -47,12 +47,14 @@ Batch& Batches::batchFor(const DrawState& state, const Rect& area) {
         if (!solid && batch->state.cover != Cover::Solid && std::ranges::any_of(batch->areas, isInTheWay))
             break;
     }
-    // The globe is the dearest to paint, so it follows the other solids and is spared what they hide.
+    // The globe is the largest thing to fill, so it goes first: a software renderer fills it while it is
+    // handed the rest, which saves more time than what the other solids hide would.
     auto place = batches_.end();
-    if (solid) {
-        place = std::ranges::find_if(batches_, [](const Batch& batch) {
-            return batch.state.cover != Cover::Solid || batch.state.paint == Paint::Globe;
-        });
+    if (solid && state.paint == Paint::Globe) {
+        place = batches_.begin();
+    } else if (solid) {
+        place = std::ranges::find_if(batches_,
+                                     [](const Batch& batch) { return batch.state.cover != Cover::Solid; });
     }
     return *batches_.insert(place, Batch{state});
 }

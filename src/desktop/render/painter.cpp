@@ -70,6 +70,8 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
             writeColor(true);
         }
         draw();
+        // What is handed over before a flush is filled while the rest is being handed over.
+        if (batch.state.paint == Paint::Globe) glFlush();
         first += count;
     }
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND}) glDisable(capability);
