@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 
 #include "desktop/render/shaders.h"
 
@@ -22,6 +23,28 @@ void describe(GLuint location, int count, GLenum type, std::size_t offset) {
 }
 
 void writeColor(bool on) { glColorMask(on, on, on, on); }
+
+// The part of the picture that these may cover.
+Rect areaOf(std::span<const Batch> batches) {
+    Rect area{Vec2(1), Vec2(-1)};
+    for (const Batch& batch : batches) {
+        for (const Rect& thing : batch.areas)
+            area = {glm::min(area.min, thing.min), glm::max(area.max, thing.max)};
+    }
+    return intersection(area, kWholePicture);
+}
+
+// Only where something is drawn with a depth test: clearing all of a picture with samples costs a software
+// renderer as much as filling a good part of it.
+void clearDepth(const Rect& area, Vec2 size) {
+    if (isEmpty(area)) return;
+    const glm::ivec2 min = glm::floor((area.min + 1.0F) / 2.0F * size);
+    const glm::ivec2 max = glm::ceil((area.max + 1.0F) / 2.0F * size);
+    set(GL_SCISSOR_TEST, !isWholePicture(area));
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
 
 }  // namespace
 
@@ -49,10 +72,9 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
     const Batch* unsampled = mergeSamples ? all.data() + batches.firstUnsampled() : nullptr;
     upload(batches);
     set(GL_DEPTH_TEST, batches.hasDepth());
-    if (batches.hasDepth()) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    // What follows the merge is drawn where there is no depth.
+    if (batches.hasDepth())
+        clearDepth(areaOf({all.data(), unsampled ? unsampled : all.data() + all.size()}), size);
 
     std::size_t first = 0;
     for (const Batch& batch : all) {
@@ -70,8 +92,12 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
             writeColor(true);
         }
         draw();
-        // What is handed over before a flush is filled while the rest is being handed over.
-        if (batch.state.paint == Paint::Globe) glFlush();
+        // What is handed over before a flush is filled while the rest is being handed over. Each flush costs
+        // a little, so it is worth it only for the solids that follow the globe.
+        const Batch* next = &batch + 1;
+        if (batch.state.paint == Paint::Globe && next != all.data() + all.size() &&
+            hasBody(next->state.cover))
+            glFlush();
         first += count;
     }
     for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND}) glDisable(capability);
