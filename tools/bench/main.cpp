@@ -5,6 +5,7 @@
 // It needs the baked assets, and draws with whatever OpenGL ES the offscreen driver finds (Mesa's software
 // renderer on a machine without a graphics card).
 #include <algorithm>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <string_view>
@@ -19,7 +20,6 @@ namespace pelvaro {
 namespace {
 
 constexpr int kFramesBetweenDrawings = 90;
-constexpr int kDrawingsOfTheGlobe = 20;
 
 struct Report {
     std::vector<Figure> figures;
@@ -129,35 +129,52 @@ struct Drawings {
 };
 
 // The Earth alone, close enough to fill the screen, from the first scene.
-Drawings drawBareGlobe() {
-    Driver driver(optionsWithSeed(3));
-    driver.step(60);
-    World& world = driver.world();
-    const ObjectRef planet = world.find("PLANETA");
-    for (Object* root : world.tree().roots()) root->setActive(root == &*planet);
-    for (Object* part : planet->children())
-        part->setActive(part->name() == "earth" || part->name() == "Intro");
-    const ObjectRef camera = world.find("PLANETA/Intro/Camera");
-    for (Object* part : camera->parent()->children()) part->setActive(part == &*camera);
-    camera->setPosition({0, 0, -17.5F});
-    camera->lookAt({0, 0, 0});
-    Drawings drawings;
-    for (int drawing = 0; drawing < kDrawingsOfTheGlobe; ++drawing) drawings.time(driver);
-    return drawings;
-}
+class BareGlobe {
+public:
+    BareGlobe() : driver_(optionsWithSeed(3)) {
+        driver_.step(60);
+        World& world = driver_.world();
+        const ObjectRef planet = world.find("PLANETA");
+        for (Object* root : world.tree().roots()) root->setActive(root == &*planet);
+        for (Object* part : planet->children())
+            part->setActive(part->name() == "earth" || part->name() == "Intro");
+        const ObjectRef camera = world.find("PLANETA/Intro/Camera");
+        for (Object* part : camera->parent()->children()) part->setActive(part == &*camera);
+        camera->setPosition({0, 0, -17.5F});
+        camera->lookAt({0, 0, 0});
+    }
 
-// Frames of a match as a player sees them, at the driver's screenshot size.
-void timeDrawing(Report& report) {
-    const Drawings globe = drawBareGlobe();
+    Driver& driver() { return driver_; }
+
+private:
+    Driver driver_;
+};
+
+// A match of an average player, who stops every so often for `look`.
+void playAndLook(const std::function<void(Driver&)>& look) {
     Driver driver(optionsWithSeed(4));
     Player player(driver, {.skill = Skill::Average, .takesShortcuts = true}, 4);
-    Drawings drawings;
     driver.afterFrame = [&] {
-        if (driver.scene() == "Play" && driver.world().frame() % kFramesBetweenDrawings == 0)
-            drawings.time(driver);
+        if (driver.scene() == "Play" && driver.world().frame() % kFramesBetweenDrawings == 0) look(driver);
     };
     player.playMatch();
     driver.afterFrame = nullptr;
+}
+
+// Frames of a match as a player sees them, at the driver's screenshot size. The match is played twice: first
+// for the memory of a game that draws, then with a frame of the bare globe drawn after each, so that both are
+// timed over the same stretch, whatever else the machine is doing meanwhile.
+void timeDrawing(Report& report) {
+    playAndLook([](Driver& driver) { driver.drawStats(); });
+    const double peakMemory = peakResidentMegabytes();
+
+    BareGlobe bareGlobe;
+    Drawings drawings;
+    Drawings globe;
+    playAndLook([&](Driver& driver) {
+        drawings.time(driver);
+        globe.time(bareGlobe.driver());
+    });
 
     report.note("the bare globe takes " + std::to_string(median(globe.milliseconds)) + " ms a frame (" +
                 std::to_string(median(globe.work)) + " ms of processor time); " +
@@ -170,7 +187,7 @@ void timeDrawing(Report& report) {
     report.add({"the same, in processor time", median(drawings.work) / median(globe.work), "times", 1.5});
     report.add({"draw calls of a match frame, at the most", largest(drawings.drawCalls), "calls", 150});
     report.add({"triangles of a match frame, at the most", largest(drawings.triangles), "", 60000});
-    report.add({"peak memory with drawing", peakResidentMegabytes(), "MB", 300});
+    report.add({"peak memory with drawing", peakMemory, "MB", 300});
 }
 
 int matchesAsked(int argc, char** argv) {
