@@ -113,6 +113,23 @@ TEST_F(Drawing, StandsSolidsAmongSpritesAlsoInAMirror) {
     }
 }
 
+// Each camera's solids stand in front of all that the cameras before it drew, however deep they lie.
+TEST_F(Drawing, ClearsTheDepthUnderTheSolidsOfEachCamera) {
+    const auto ball = [](const std::string& at, float radius, const std::string& color,
+                         const std::string& more) {
+        return "<object name='ball' at='" + at + "' " + more + "><model><sphere radius='" +
+               std::to_string(radius) + "' color='" + color + "'/></model></object>";
+    };
+    show("<object name='top' at='0 0 -60'><camera size='5.4' order='1' layers='overlay'/></object>" +
+         ball("0 0 20", 12, "#FF0000", "") + ball("6 0 30", 1, "#00FF00", "layer='overlay'") +
+         ball("-6 -3 30", 1, "#00FF00", "layer='overlay'"));
+    for (const auto& [x, y] : {std::pair{6.0F, 0.0F}, {-6.0F, -3.0F}}) {
+        EXPECT_GT(at(x, y)[1], 150) << x << ", " << y;
+        EXPECT_LT(at(x, y)[0], 100) << x << ", " << y;
+    }
+    EXPECT_GT(at(0, 0)[0], 150);
+}
+
 TEST_F(Drawing, InheritsOpacityAndMasks) {
     show("<object name='half' opacity='0.5'>" + square("-6 0", "#FF0000") +
          "</object><object name='gone' opacity='0'>" + square("0 0", "#FF0000") +
