@@ -24,6 +24,22 @@ void describe(GLuint location, int count, GLenum type, std::size_t offset) {
 
 void writeColor(bool on) { glColorMask(on, on, on, on); }
 
+enum class Rounding {
+    Nearest,  // as a mask's edge falls
+    Outward,  // every pixel that the area touches, and every sample in it
+};
+
+// Holds drawing to `area`, of a picture of `size` pixels, unless it is the whole picture.
+void scissor(const Rect& area, Vec2 size, Rounding rounding) {
+    const Vec2 min = (area.min + 1.0F) / 2.0F * size;
+    const Vec2 max = (area.max + 1.0F) / 2.0F * size;
+    const bool outward = rounding == Rounding::Outward;
+    const glm::ivec2 first = outward ? glm::floor(min) : glm::round(min);
+    const glm::ivec2 last = glm::max(first, glm::ivec2(outward ? glm::ceil(max) : glm::round(max)));
+    set(GL_SCISSOR_TEST, !isWholePicture(area));
+    glScissor(first.x, first.y, last.x - first.x, last.y - first.y);
+}
+
 // The part of the picture that these may cover.
 Rect areaOf(std::span<const Batch> batches) {
     Rect area{Vec2(1), Vec2(-1)};
@@ -38,10 +54,7 @@ Rect areaOf(std::span<const Batch> batches) {
 // renderer as much as filling a good part of it.
 void clearDepth(const Rect& area, Vec2 size) {
     if (isEmpty(area)) return;
-    const glm::ivec2 min = glm::floor((area.min + 1.0F) / 2.0F * size);
-    const glm::ivec2 max = glm::ceil((area.max + 1.0F) / 2.0F * size);
-    set(GL_SCISSOR_TEST, !isWholePicture(area));
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    scissor(area, size, Rounding::Outward);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
@@ -129,10 +142,7 @@ void Painter::apply(const DrawState& state, const View& view, Vec2 size) {
     glDepthMask(hasBody(state.cover));
     set(GL_BLEND, state.cover == Cover::Blended || state.cover == Cover::Faded);
 
-    const glm::ivec2 min = glm::round((state.maskMin + 1.0F) / 2.0F * size);
-    const glm::ivec2 max = glm::max(min, glm::ivec2(glm::round((state.maskMax + 1.0F) / 2.0F * size)));
-    set(GL_SCISSOR_TEST, !isWholePicture({state.maskMin, state.maskMax}));
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    scissor({state.maskMin, state.maskMax}, size, Rounding::Nearest);
 }
 
 }  // namespace pelvaro
