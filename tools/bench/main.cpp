@@ -128,27 +128,19 @@ struct Drawings {
     }
 };
 
-// The Earth alone, close enough to fill the screen, from the first scene.
-class BareGlobe {
-public:
-    BareGlobe() : driver_(optionsWithSeed(3)) {
-        driver_.step(60);
-        World& world = driver_.world();
-        const ObjectRef planet = world.find("PLANETA");
-        for (Object* root : world.tree().roots()) root->setActive(root == &*planet);
-        for (Object* part : planet->children())
-            part->setActive(part->name() == "earth" || part->name() == "Intro");
-        const ObjectRef camera = world.find("PLANETA/Intro/Camera");
-        for (Object* part : camera->parent()->children()) part->setActive(part == &*camera);
-        camera->setPosition({0, 0, -17.5F});
-        camera->lookAt({0, 0, 0});
-    }
-
-    Driver& driver() { return driver_; }
-
-private:
-    Driver driver_;
-};
+// Leaves the Earth alone on the screen of the first scene, close enough to fill it.
+void showBareGlobe(Driver& driver) {
+    driver.step(60);
+    World& world = driver.world();
+    const ObjectRef planet = world.find("PLANETA");
+    for (Object* root : world.tree().roots()) root->setActive(root == &*planet);
+    for (Object* part : planet->children())
+        part->setActive(part->name() == "earth" || part->name() == "Intro");
+    const ObjectRef camera = world.find("PLANETA/Intro/Camera");
+    for (Object* part : camera->parent()->children()) part->setActive(part == &*camera);
+    camera->setPosition({0, 0, -17.5F});
+    camera->lookAt({0, 0, 0});
+}
 
 // A match of an average player, who stops every so often for `look`.
 void playAndLook(const std::function<void(Driver&)>& look) {
@@ -168,12 +160,13 @@ void timeDrawing(Report& report) {
     playAndLook([](Driver& driver) { driver.drawStats(); });
     const double peakMemory = peakResidentMegabytes();
 
-    BareGlobe bareGlobe;
+    Driver bareGlobe(optionsWithSeed(3));
+    showBareGlobe(bareGlobe);
     Drawings drawings;
     Drawings globe;
     playAndLook([&](Driver& driver) {
         drawings.time(driver);
-        globe.time(bareGlobe.driver());
+        globe.time(bareGlobe);
     });
 
     report.note("the bare globe takes " + std::to_string(median(globe.milliseconds)) + " ms a frame (" +
