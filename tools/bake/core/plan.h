@@ -16,6 +16,8 @@ struct Folders {
     Path data() const { return source / "data"; }
     // A subject's own code is an input of its jobs: a change to it bakes that subject again, and no other.
     Path code(const std::string& subject) const { return source / "tools/bake" / subject; }
+    // A layer of the game's code that the baker uses, and which is an input in the same way.
+    Path gameCode(const std::string& layer) const { return source / "src" / layer; }
     // Stands for every npm package among a job's inputs.
     Path lockFile() const { return source / "tools/bake/package-lock.json"; }
 };

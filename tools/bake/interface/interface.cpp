@@ -8,7 +8,8 @@ namespace bake {
 void planInterface(Plan& plan) {
     const Path translations = plan.folders.data() / "translations";
     const auto inputs = [&](const Path& table) {
-        return std::vector{table, plan.folders.code("interface"), plan.folders.code("text")};
+        return std::vector{table, plan.folders.code("interface"), plan.folders.code("text"),
+                           plan.folders.gameCode("content")};
     };
 
     for (const Language& language : kLanguages) {

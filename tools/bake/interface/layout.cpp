@@ -2,24 +2,18 @@
 
 #include <utility>
 
+#include "content/language.h"
+
 namespace bake {
-namespace {
-
-bool hasWideGlyphs(const Language& language) { return breaksAnywhere(language) || language.code == "ko"; }
-
-bool usesOtherFont(const Language& language) {
-    return hasWideGlyphs(language) || language.code == "ru" || language.code == "ar";
-}
-
-}  // namespace
 
 std::vector<TextSlot> textSlots(const Language& language) {
     constexpr std::size_t kNarrow = 8;
-    const bool wide = hasWideGlyphs(language);
+    const pelvaro::Language game = inTheGame(language);
+    const bool wide = game.hasWideGlyphs();
     const TextSlot unused;
     const Room caption{20, 1};
     const Room title{32, 1};
-    const Room tip{breaksAnywhere(language) ? kNarrow : 13, 6};
+    const Room tip{game.breaksAnywhere() ? kNarrow : 13, 6};
     const Room goal{22, 3};
     const Room prompt{wide ? kNarrow : 17, 3};
     const Room hint{wide ? kNarrow : 20, 4};
@@ -77,7 +71,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
         {"log-in-hint", {13, 4}},
         {"more-games", caption},
     };
-    if (usesOtherFont(language)) std::swap(slots.back(), slots[slots.size() - 2]);
+    if (game.usesOtherFont()) std::swap(slots.back(), slots[slots.size() - 2]);
     return slots;
 }
 

@@ -75,11 +75,11 @@ void bakeQuestions(Output& output, const Folders& folders) {
 
 void planQuestions(Plan& plan) {
     const Folders folders = plan.folders;
-    plan.add(
-        {"questions",
-         {factTable(folders, "countries").parent_path(), landmarkTable(folders), translationFolder(folders),
-          folders.lockFile(), folders.code("questions"), folders.code("text"), folders.code("geo")},
-         [=](Output& output) { bakeQuestions(output, folders); }});
+    plan.add({"questions",
+              {factTable(folders, "countries").parent_path(), landmarkTable(folders),
+               translationFolder(folders), folders.lockFile(), folders.code("questions"),
+               folders.code("text"), folders.code("geo"), folders.gameCode("content")},
+              [=](Output& output) { bakeQuestions(output, folders); }});
 }
 
 }  // namespace bake

@@ -8,6 +8,7 @@
 
 #include "bake/text/utf8.h"
 #include "bake/text/wrap.h"
+#include "content/language.h"
 
 namespace bake {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::size_t kCardLines = 5;
 std::ptrdiff_t tellingLetters(const Language& language) { return language.code == "zh" ? 2 : 5; }
 
 Room cardRoom(const Language& language) {
-    if (breaksAnywhere(language)) return {12, kCardLines};
+    if (inTheGame(language).breaksAnywhere()) return {12, kCardLines};
     return {language.code == "ru" ? 20U : 23U, kCardLines};
 }
 
