@@ -196,6 +196,23 @@ TEST_F(Drawing, KeepsDrawingTextWhenTheAtlasHasFilledUp) {
     }
 }
 
+// Most of it faces the eye, where it is clear, and costs as much to fill as what it covers.
+TEST_F(Drawing, LeavesOutTheClearMiddleOfAnAtmosphereWhicheverWayItIsTurned) {
+    constexpr int kTriangles = 40 * 22 * 2;
+    const auto air = [&](const std::string& turn) {
+        return show("<object name='air' turn='" + turn +
+                        "'><model shading='atmosphere' color='#8FD4FFC8'><sphere radius='4' sides='40' "
+                        "rings='22' smooth='true'/></model></object>",
+                    "fov='10.3'")
+            .triangles;
+    };
+    const int facing = air("0 0 0");
+    EXPECT_LT(facing, kTriangles / 4);
+    for (const char* turn : {"90 0 0", "35 60 10"}) EXPECT_EQ(air(turn), facing) << turn;
+    EXPECT_GT(at(3.8F, 0)[0], 60) << "the haze shows near the outline";
+    EXPECT_EQ(at(0, 0)[0], 0) << "and not in the middle";
+}
+
 TEST_F(Drawing, PaintsTheEarthAndSkipsWhatIsBehindIt) {
     for (const char* file : {"globe/land.png", "globe/outlines.png", "scenes/planet/earth.xml"}) borrow(file);
     const auto lookAt = [&](int longitude, int latitude, const std::string& more = "") {

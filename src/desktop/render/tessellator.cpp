@@ -53,6 +53,18 @@ bool isMaskedOut(const PlacedGlyph& glyph, float em, const Sight& sight, const V
                     view.areaOf(sight.toView, Vec3(glyph.pen - em, 0), Vec3(glyph.pen + 2 * em, 0)));
 }
 
+// An atmosphere is a plain ball, so it may be turned at will. With a pole towards the eye, each of its rings
+// is as thick to the eye all round, and the rings where it is clear are dropped whole.
+Mat4 withPoleToEye(const Mat4& toView, const View& view) {
+    const Vec3 centre(toView[3]);
+    const float scale = glm::length(Vec3(toView[0]));
+    const Vec3 pole = view.towardEye(centre);
+    const Vec3 across =
+        glm::normalize(glm::cross(std::abs(pole.x) < 0.9F ? Vec3(1, 0, 0) : Vec3(0, 1, 0), pole));
+    return {Vec4(across * scale, 0), Vec4(pole * scale, 0), Vec4(glm::cross(across, pole) * scale, 0),
+            Vec4(centre, 1)};
+}
+
 // The matrix of cofactors turns normals as the inverse transpose does, and exists at a scale of 0 too.
 glm::mat3 normalMatrix(const glm::mat3& m) {
     const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
@@ -74,9 +86,11 @@ bool Tessellator::needsSamples(const Sight& sight) {
     return pelvaro::needsSamples(paintOf(*sight.renderer));
 }
 
-void Tessellator::add(const Sight& sight, const Renderer& renderer) {
+void Tessellator::add(const Sight& seen, const Renderer& renderer) {
     const Mesh& mesh = *renderer.mesh;
     const Paint paint = paintOf(renderer);
+    Sight sight = seen;
+    if (paint == Paint::Atmosphere) sight.toView = withPoleToEye(seen.toView, view_);
     const bool seenFromBothSides = paint == Paint::Plain || paint == Paint::Picture;
     if (!seenFromBothSides) selectFronts(mesh, sight.toView);
     const bool opaque =

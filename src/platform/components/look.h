@@ -30,11 +30,13 @@ struct Mesh {
 using MeshPtr = std::shared_ptr<const Mesh>;
 
 enum class Shading {
-    Flat,        // unlit, blended, seen from both sides: sprites
-    Additive,    // as Flat, but adds its light
-    Lit,         // solid and softly lit; blended only while it is faded
-    Globe,       // as Lit, with land, sea and borders painted from `picture` and `detail`
-    Atmosphere,  // blended, and strongest where the surface turns away from the viewer
+    Flat,      // unlit, blended, seen from both sides: sprites
+    Additive,  // as Flat, but adds its light
+    Lit,       // solid and softly lit; blended only while it is faded
+    Globe,     // as Lit, with land, sea and borders painted from `picture` and `detail`
+    // Blended, and strongest where the surface turns away from the viewer. Only for spheres, scaled evenly:
+    // they are drawn turned towards the viewer.
+    Atmosphere,
 };
 
 // Each renderer has a copy of its own.
