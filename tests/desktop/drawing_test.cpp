@@ -234,6 +234,19 @@ TEST_F(Drawing, PaintsTheEarthAndSkipsWhatIsBehindIt) {
 
     EXPECT_EQ(lookAt(-35, 30, square("0 0 11", "white")).triangles, bare);
     EXPECT_EQ(lookAt(-35, 30, square("12 0 5", "white")).triangles, bare + 2);
+
+    // A ring around the earth shows whole face on. Edge on, its far half is behind the earth.
+    const auto ring = [&](const std::string& turn) {
+        return lookAt(-35, 30,
+                      "<object name='ring' turn='" + turn +
+                          "'><model><torus radius='12' thickness='0.5' sides='40'/></model></object>")
+                   .triangles -
+               bare;
+    };
+    const int seenWhole = ring("90 0 0");
+    const int seenEdgeOn = ring("0 0 0");
+    EXPECT_LT(seenEdgeOn, seenWhole / 2);
+    EXPECT_GT(seenEdgeOn, seenWhole / 4) << "the near half is drawn";
 }
 
 }  // namespace

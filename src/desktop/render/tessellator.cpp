@@ -95,7 +95,17 @@ void Tessellator::add(const Sight& seen, const Renderer& renderer) {
     if (!seenFromBothSides) selectFronts(mesh, sight.toView);
     const bool opaque =
         place(sight, renderer, seenFromBothSides ? std::span(mesh.indices) : std::span(fronts_));
-    if (paint == Paint::Atmosphere) dropClearAir();
+    // Most of an atmosphere faces the viewer and shows nothing, yet would cost as much to fill as the globe.
+    if (paint == Paint::Atmosphere) {
+        dropWhere([&](const DrawVertex& corner) {
+            return glm::dot(glm::normalize(corner.normal), view_.towardEye(corner.position)) >
+                   kAtmosphereClearsAt;
+        });
+    }
+    // A model that reaches over the horizon is drawn only this side of it. What the globe hides is a convex
+    // space, so a triangle whose corners are all in it is hidden whole.
+    if (view_.globe)
+        dropWhere([&](const DrawVertex& corner) { return view_.isBehindGlobe(corner.position); });
     finish(sight, paint, coverOf(paint, opaque), renderer.picture(), renderer.material.detail);
 }
 
@@ -151,16 +161,11 @@ bool Tessellator::place(const Sight& sight, const Renderer& renderer,
     return opaque;
 }
 
-// Most of an atmosphere faces the viewer and shows nothing, yet would cost as much to fill as the globe.
-void Tessellator::dropClearAir() {
-    const auto isClear = [&](std::uint32_t index) {
-        const DrawVertex& vertex = batches_.vertices[index];
-        return glm::dot(glm::normalize(vertex.normal), view_.towardEye(vertex.position)) >
-               kAtmosphereClearsAt;
-    };
+void Tessellator::dropWhere(const std::function<bool(const DrawVertex&)>& unseen) {
+    const auto isUnseen = [&](std::uint32_t index) { return unseen(batches_.vertices[index]); };
     auto kept = indices_.begin();
     for (auto corners = indices_.begin(); indices_.end() - corners >= 3; corners += 3) {
-        if (!std::all_of(corners, corners + 3, isClear)) kept = std::copy(corners, corners + 3, kept);
+        if (!std::all_of(corners, corners + 3, isUnseen)) kept = std::copy(corners, corners + 3, kept);
     }
     indices_.erase(kept, indices_.end());
 }

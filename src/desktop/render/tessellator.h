@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "desktop/render/batches.h"
 #include "desktop/render/glyph_atlas.h"
 #include "desktop/render/picture_textures.h"
@@ -29,7 +31,8 @@ private:
     void addCoins(const Sight& sight, const TextMesh& text);
     void selectFronts(const Mesh& mesh, const Mat4& toView);
     bool place(const Sight& sight, const Renderer& renderer, std::span<const std::uint32_t> corners);
-    void dropClearAir();
+    // Leaves out the triangles just placed of which every corner is `unseen`.
+    void dropWhere(const std::function<bool(const DrawVertex&)>& unseen);
 
     std::uint32_t nextIndex() const { return static_cast<std::uint32_t>(batches_.vertices.size()); }
     void addQuad(const Mat4& toView, const Rect& square, const Rect& uv, glm::u8vec4 color, float edge = 0);

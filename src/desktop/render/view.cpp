@@ -31,10 +31,17 @@ Rect View::areaOf(const Mat4& toView, Vec3 min, Vec3 max) const {
     return behind > 0 ? kWholePicture : area;
 }
 
+namespace {
+
+// A mesh of facets is a little smaller than its sphere.
+float coveringRadius(const Sphere& globe) { return globe.radius * 0.99F; }
+
+}  // namespace
+
 // It is, if it lies beyond the horizon and within the cone that the globe fills.
 bool View::isBehindGlobe(const Sphere& thing) const {
     if (!globe || !perspective) return false;
-    const float radius = globe->radius * 0.99F;  // a mesh of facets is a little smaller than its sphere
+    const float radius = coveringRadius(*globe);
     const float toGlobe = glm::length(globe->centre);
     const float toThing = glm::length(thing.centre);
     if (toGlobe <= radius || toThing - thing.radius < std::sqrt(toGlobe * toGlobe - radius * radius))
@@ -42,6 +49,18 @@ bool View::isBehindGlobe(const Sphere& thing) const {
     const float apart =
         std::acos(std::min(1.0F, glm::dot(globe->centre, thing.centre) / (toGlobe * toThing)));
     return apart + std::asin(thing.radius / toThing) < std::asin(radius / toGlobe);
+}
+
+// The same for a point, without roots: beyond the horizon, and at an angle to the globe's centre whose cosine
+// exceeds the horizon's distance over the centre's.
+bool View::isBehindGlobe(Vec3 point) const {
+    if (!globe || !perspective) return false;
+    const float radius = coveringRadius(*globe);
+    const float horizonSquared = glm::dot(globe->centre, globe->centre) - radius * radius;
+    const float distanceSquared = glm::dot(point, point);
+    const float along = glm::dot(point, globe->centre);
+    return horizonSquared > 0 && distanceSquared > horizonSquared && along > 0 &&
+           along * along > distanceSquared * horizonSquared;
 }
 
 }  // namespace pelvaro

@@ -30,7 +30,9 @@ struct View {
     // The part of the picture that a box may cover; `toView` leads from the box's space to the view's.
     Rect areaOf(const Mat4& toView, Vec3 min, Vec3 max) const;
     Vec3 towardEye(Vec3 point) const { return perspective ? -glm::normalize(point) : Vec3(0, 0, -1); }
+    // Whether the globe stands between the eye and all of it. Nothing is, without a globe or perspective.
     bool isBehindGlobe(const Sphere& thing) const;
+    bool isBehindGlobe(Vec3 point) const;
 
     Mat4 fromWorld{1};
     Mat4 projection{1};
