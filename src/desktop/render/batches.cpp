@@ -12,8 +12,26 @@ void Batches::clear() {
 void Batches::add(const DrawState& state, const Rect& area, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
     Batch& batch = batchFor(state, area);
+    batch.firstIndices.push_back(batch.indices.size());
     batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
     batch.areas.push_back(area);
+}
+
+// Solids go nearest first, so that the depth test spares the shading of what they hide.
+void Batches::gatherIndices(std::vector<std::uint32_t>& indices) const {
+    indices.clear();
+    for (const Batch& batch : batches_) {
+        if (batch.state.cover != Cover::Solid) {
+            indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+            continue;
+        }
+        auto end = batch.indices.end();
+        for (auto first = batch.firstIndices.rbegin(); first != batch.firstIndices.rend(); ++first) {
+            const auto begin = batch.indices.begin() + static_cast<std::ptrdiff_t>(*first);
+            indices.insert(indices.end(), begin, end);
+            end = begin;
+        }
+    }
 }
 
 std::size_t Batches::firstUnsampled() const {

@@ -51,7 +51,8 @@ struct DrawVertex {
 struct Batch {
     DrawState state;
     std::vector<std::uint32_t> indices;
-    std::vector<Rect> areas;  // of the things in it
+    std::vector<Rect> areas;                // of the things in it
+    std::vector<std::size_t> firstIndices;  // of each of them, from back to front
 };
 
 // The triangles of one camera, gathered into as few draw calls as their order allows.
@@ -64,6 +65,8 @@ public:
 
     // Solid ones first.
     const std::vector<Batch>& inOrder() const { return batches_; }
+    // The indices of all batches in that order, to be drawn batch after batch.
+    void gatherIndices(std::vector<std::uint32_t>& indices) const;
     // Without one, nothing needs a depth test.
     bool hasDepth() const;
     // From which batch on none needs samples, nor a depth test: a surface without samples has no depth

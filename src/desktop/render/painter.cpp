@@ -118,10 +118,7 @@ void Painter::paint(const Batches& batches, const View& view, Vec2 size, DrawSta
 }
 
 void Painter::upload(const Batches& batches) {
-    allIndices_.clear();
-    for (const Batch& batch : batches.inOrder()) {
-        allIndices_.insert(allIndices_.end(), batch.indices.begin(), batch.indices.end());
-    }
+    batches.gatherIndices(allIndices_);
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
     glBufferData(GL_ARRAY_BUFFER, std::span(batches.vertices).size_bytes(), batches.vertices.data(),
