@@ -9,7 +9,9 @@
 namespace pelvaro {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(SoakGame, ItsScriptPlaysTheSameGameAgain) {
     const SoakOutcome game = soakGame(bakedAssets(), 11, {});
@@ -32,7 +34,8 @@ TEST(SoakGame, ItsReplayFindsWhatTheWatchFound) {
                                           "look",
                                           "step 2"};
     const Replay again = replay(bakedAssets(), 1, script);
-    EXPECT_THAT(again.failure.value_or(""), HasSubstr("no glyph"));
+    // As the game wrote it, to be found in what the soak reported.
+    EXPECT_THAT(again.failure.value_or(""), AllOf(HasSubstr("no glyph"), Not(HasSubstr("\\\""))));
 }
 
 }  // namespace

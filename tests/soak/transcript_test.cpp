@@ -11,7 +11,6 @@ TEST(Transcript, JoinsStepsAndKeepsTheRestInOrder) {
         transcript.add(command);
     EXPECT_THAT(transcript.lines(),
                 testing::ElementsAre("set coins int 5", "step 2", "tap 3.25 4", "step 4"));
-    EXPECT_EQ(transcript.text(), "set coins int 5\nstep 2\ntap 3.25 4\nstep 4\n");
 }
 
 }  // namespace

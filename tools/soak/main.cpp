@@ -56,17 +56,19 @@ std::optional<SoakOptions> parseOptions(std::span<char*> arguments) {
 // Writes the script that repeats a failed game, and tells whether replaying it does.
 void reportFailure(const std::filesystem::path& assets, const SoakOptions& options, const SoakOutcome& game) {
     const std::filesystem::path file = options.failures / ("soak-" + std::to_string(game.seed) + ".txt");
-    std::ofstream(file) << [&] {
-        std::string text;
-        for (const std::string& line : game.script) text += line + '\n';
-        return text;
-    }();
+    std::error_code ignored;
+    std::filesystem::create_directories(options.failures, ignored);
+    std::ofstream script(file);
+    for (const std::string& line : game.script) script << line << '\n';
+    script.close();
     const Replay again = replay(assets, game.seed, game.script);
     // A hang is no answer of the driver's: its replay ends where the game stood.
     const bool repeated =
-        again.failure ? again.failure->find(*game.failure) != std::string::npos : again.ending == game.ending;
+        again.failure ? game.failure->find(*again.failure) != std::string::npos : again.ending == game.ending;
     std::cout << "FAILED seed " << game.seed << ": " << *game.failure << "\n  " << describe(game.setting)
-              << "\n  repeat with: pelvaro-drive --seed " << game.seed << " < " << file.string() << "\n  "
+              << "\n  repeat with: pelvaro-drive --seed " << game.seed << " < "
+              << (script ? file.string() : "(the script could not be written to " + file.string() + ")")
+              << "\n  "
               << (repeated ? "and its replay repeats it"
                            : "but its replay ends otherwise, at " + again.ending)
               << '\n';

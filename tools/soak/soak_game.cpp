@@ -36,6 +36,13 @@ std::string describeEnding(Driver& driver) {
 
 bool isOk(const std::string& answer) { return answer.starts_with(R"({"ok":true)"); }
 
+// The driver's message in an answer that is not ok, as the game wrote it: quotes in it are not escaped.
+std::string errorIn(const std::string& answer) {
+    const Json reply = Json::parse(answer, nullptr, false);
+    const auto error = reply.is_object() ? reply.find("error") : reply.end();
+    return error != reply.end() && error->is_string() ? error->get<std::string>() : answer;
+}
+
 class SoakedGame {
 public:
     SoakedGame(const std::filesystem::path& assets, std::uint64_t seed, const Setting& setting)
@@ -69,7 +76,7 @@ private:
 void SoakedGame::command(const std::string& line) {
     script_.add(line);
     const std::string answer = runCommand(driver_, line);
-    if (!isOk(answer)) throw std::runtime_error(line + " gave " + answer);
+    if (!isOk(answer)) throw std::runtime_error(line + ": " + errorIn(answer));
 }
 
 void SoakedGame::play() {
@@ -127,7 +134,7 @@ Replay replay(const std::filesystem::path& assets, std::uint64_t seed,
     for (const std::string& line : script) {
         const std::string answer = runCommand(driver, line);
         if (isOk(answer)) continue;
-        replay.failure = answer;
+        replay.failure = errorIn(answer);
         break;
     }
     replay.ending = describeEnding(driver);

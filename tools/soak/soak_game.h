@@ -27,7 +27,7 @@ struct SoakOutcome {
 SoakOutcome soakGame(const std::filesystem::path& assets, std::uint64_t seed, const SettingChoice& choice);
 
 struct Replay {
-    std::optional<std::string> failure;  // the first answer that was not ok
+    std::optional<std::string> failure;  // the message of the first answer that was not ok
     std::string ending;
 };
 

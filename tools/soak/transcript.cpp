@@ -34,10 +34,4 @@ std::vector<std::string> Transcript::lines() const {
     return lines;
 }
 
-std::string Transcript::text() const {
-    std::string text;
-    for (const std::string& line : lines()) text += line + '\n';
-    return text;
-}
-
 }  // namespace pelvaro

@@ -11,7 +11,6 @@ class Transcript {
 public:
     void add(const std::string& command);
     std::vector<std::string> lines() const;
-    std::string text() const;
 
 private:
     std::vector<std::string> lines_;
