@@ -19,7 +19,6 @@ namespace {
 using testing::IsEmpty;
 
 constexpr std::string_view kPlayButton = "Dugme veliko play";
-constexpr float kSmallestEm = 26;  // pixels of the 1080 high screen
 
 std::size_t letters(std::string_view text) { return decodeUtf8(text).size(); }
 
@@ -51,10 +50,6 @@ Match& matchOf(World& world) {
     throw std::runtime_error("no match");
 }
 
-float emOnScreen(TextMesh& text) {
-    return text.layout().em * glm::length(Vec3(text.object().matrix()[1])) * 100;
-}
-
 class MatchTexts : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(MatchTexts, TheLongestOfTheBankStayReadableOnTheCard) {
@@ -73,15 +68,10 @@ TEST_P(MatchTexts, TheLongestOfTheBankStayReadableOnTheCard) {
     match.card.open(match.question, language);
     driver.step(kFramesPerSecond);
 
-    const std::vector<SeenText> texts = driver.texts();
     std::vector<std::string> seen;
-    for (TextMesh* text : driver.world().all<TextMesh>()) {
-        const bool inSight = std::ranges::any_of(texts, [&](const SeenText& shown) {
-            return shown.name == text->object().name() && shown.text == text->text;
-        });
-        if (!inSight) continue;
-        seen.push_back(text->text);
-        EXPECT_GE(emOnScreen(*text), kSmallestEm) << text->object().name() << ": " << text->text;
+    for (const SeenText& text : driver.texts()) {
+        seen.push_back(text.text);
+        EXPECT_GE(text.em, kSmallestReadableEm) << text.name << ": " << text.text;
     }
     EXPECT_THAT(seen, testing::Contains(match.card.answerText(0).text));
     EXPECT_THAT(driver.faults(), IsEmpty());

@@ -102,15 +102,16 @@ TEST_F(MenuPlay, AnEarlyTapDoesNotBreakOffThePlanetsReturn) {
 }
 
 TEST_F(MenuPlay, NoTextShrinksBeyondReadingInAnyLanguage) {
-    constexpr float kSmallestEm = 0.26F;
     launchToMenu(driver);
     tap("Dugme setup");
     for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
         driver.tap("Dugme skrol Desno");
-        for (TextMesh* text : driver.world().all<TextMesh>()) {
-            if (text->text.empty()) continue;
-            EXPECT_GE(text->layout().em, kSmallestEm)
-                << text->object().name() << " in " << driver.preferences().getString("IzabraniJezik");
+        waitSeconds(driver, 1);
+        const std::vector<SeenText> texts = driver.texts();
+        EXPECT_GT(texts.size(), 4U);
+        for (const SeenText& text : texts) {
+            EXPECT_GE(text.em, kSmallestReadableEm)
+                << text.name << " in " << driver.preferences().getString("IzabraniJezik");
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "bench/frame_timer.h"
 #include "bench/measures.h"
 #include "desktop/files/places.h"
+#include "drive/option_pairs.h"
 #include "platform/runtime.h"
 #include "player/player.h"
 
@@ -183,10 +184,16 @@ void timeDrawing(Report& report) {
     report.add({"peak memory with drawing", peakMemory, "MB", 300});
 }
 
-int matchesAsked(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--matches") return std::max(1, std::atoi(argv[2]));
-    if (argc != 1) throw std::runtime_error("usage: pelvaro-bench [--matches N]");
-    return 100;
+int matchesAsked(std::span<char*> arguments) {
+    int matches = 100;
+    const bool read = readOptionPairs(arguments, [&](std::string_view name, std::string_view value) {
+        const std::optional<int> number = parseInt(value);
+        if (name != "--matches" || !number || *number <= 0) return false;
+        matches = *number;
+        return true;
+    });
+    if (!read) throw std::runtime_error("usage: pelvaro-bench [--matches N], N above 0");
+    return matches;
 }
 
 }  // namespace
@@ -194,7 +201,7 @@ int matchesAsked(int argc, char** argv) {
 
 int main(int argc, char** argv) try {
     using namespace pelvaro;
-    const int matches = matchesAsked(argc, argv);
+    const int matches = matchesAsked({argv + 1, argv + argc});
     Report report;
     // Memory without drawing is read before anything is drawn.
     timeMatches(report, matches);

@@ -124,7 +124,8 @@ std::vector<SeenText> textsInSight(World& world) {
             if ((camera->layers & object.layer) == 0 || !isInDepth(*camera, object)) continue;
             const auto box = masked(*camera, object, outline(*camera, object, text->layout().bounds));
             if (!box || !overlap(box, kScreen)) continue;
-            texts.push_back({object.name(), text->text, *box});
+            const auto letter = outline(*camera, object, Rect{Vec2(0), Vec2(0, text->layout().em)});
+            texts.push_back({object.name(), text->text, *box, letter ? letter->size().y : 0});
             break;
         }
     }

@@ -18,8 +18,12 @@ struct SeenButton {
 struct SeenText {
     std::string name;
     std::string text;
-    Rect box;  // cut by a mask, but not by the screen's edges
+    Rect box;      // cut by a mask, but not by the screen's edges
+    float em = 0;  // the height of its letters
 };
+
+// In pixels of the screen: smaller than this, a text cannot be read at arm's length.
+inline constexpr float kSmallestReadableEm = 26;
 
 // Every object that the main camera's pick can reach, in the order of the tree.
 std::vector<SeenButton> buttonsInReach(World& world);

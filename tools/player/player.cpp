@@ -55,10 +55,12 @@ void Player::playUntilItSees(std::string_view button) {
 }
 
 void Player::goToMenu() {
-    playUntil([this] {
-        if (driver_.scene() != "Menu" || !sees(kPlayButton) || !sees("Dugme setup")) return false;
-        return !driver_.world().find(kPlayButton)->animation().isPlaying("VelikoPlayDugme");
-    });
+    playUntil([this] { return menuTakesTaps(); });
+}
+
+bool Player::menuTakesTaps() {
+    if (driver_.scene() != "Menu" || !sees(kPlayButton) || !sees("Dugme setup")) return false;
+    return !driver_.world().find(kPlayButton)->animation().isPlaying("VelikoPlayDugme");
 }
 
 void Player::playMatch() {

@@ -50,6 +50,7 @@ public:
     void playUntilItSees(std::string_view button);
     // Until the main view of the menu takes taps; through the rest of the match, if one is being played.
     void goToMenu();
+    bool menuTakesTaps();
     // Through the next match, or the rest of this one, and back to the menu.
     void playMatch();
 

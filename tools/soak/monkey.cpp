@@ -5,7 +5,7 @@
 namespace pelvaro {
 namespace {
 
-constexpr glm::vec2 kScreen{1920, 1080};
+constexpr glm::vec2 kScreen{kScreenWidth, kScreenHeight};
 
 }  // namespace
 

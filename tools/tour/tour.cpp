@@ -39,11 +39,6 @@ TextMesh* meshOf(World& world, const SeenText& seen) {
     return nullptr;
 }
 
-// In pixels of the 1080 high screen, where the interface has 100 to a unit.
-float emOnScreen(TextMesh& text) {
-    return text.layout().em * glm::length(Vec3(text.object().matrix()[1])) * 100;
-}
-
 }  // namespace
 
 Tour::Tour(Driver& driver, std::filesystem::path folder)
@@ -69,16 +64,18 @@ void Tour::shot(const std::string& name) {
     taken_.insert(name);
     inspectTexts(name);
     std::cerr << "pelvaro-tour: " << name << '\n';
-    for (const std::string& fault : driver_.faults()) std::cerr << "  fault so far: " << fault << '\n';
+    const std::vector<std::string>& faults = driver_.faults();
+    for (auto fault = faults.begin() + faultsTold_; fault != faults.end(); ++fault)
+        std::cerr << "  fault: " << *fault << '\n';
+    faultsTold_ = faults.size();
 }
 
 // What can be told from the texts' boxes: that one is cut by the screen's edge, is too small to read, or
 // overlaps another of its panel.
 void Tour::inspectTexts(const std::string& screen) {
-    constexpr float kSmallestEm = 26;  // pixels of 1080
     constexpr float kOverlap = 0.1F;   // of the smaller box
     constexpr float kOneLayer = 0.5F;  // units of depth
-    const Rect screenBox{Vec2(0), Vec2(1920, 1080)};
+    const Rect screenBox{Vec2(0), Vec2(kScreenWidth, kScreenHeight)};
     const std::vector<SeenText> texts = driver_.texts();
     // Texts of one panel stand within half a unit of each other; a page that covers another stands further in
     // front.
@@ -100,9 +97,9 @@ void Tour::inspectTexts(const std::string& screen) {
         // A tile of a strip that scrolls may stand half out; a text that is nearly all in is cut.
         const float inside = sharedArea(box, screenBox) / area(box);
         if (inside < 1 && inside > 0.7F) note(inQuotes(text.name) + " is cut by the edge of the screen");
-        if (meshes[index] != nullptr && emOnScreen(*meshes[index]) < kSmallestEm) {
-            note(inQuotes(text.name) + " is too small to read: " +
-                 std::to_string(static_cast<int>(emOnScreen(*meshes[index]))) + " pixels");
+        if (text.em < kSmallestReadableEm) {
+            note(inQuotes(text.name) + " is too small to read: " + std::to_string(static_cast<int>(text.em)) +
+                 " pixels");
         }
         for (std::size_t other = index + 1; other < texts.size(); ++other) {
             if (std::abs(depth(index) - depth(other)) > kOneLayer) continue;
@@ -131,7 +128,7 @@ void Tour::tapWhenSeen(std::string_view button) {
 void Tour::attempt(const std::string& name, const std::function<void()>& steps) {
     try {
         steps();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         report(name, error.what());
         driver_.shot(folder_ / ("stuck-" + name + ".png"));
     }
@@ -148,7 +145,9 @@ void Tour::visit(const std::string& name, const std::vector<std::string>& wayIn,
 
 void Tour::visitTip(const std::string& name, std::string_view button) {
     attempt(name, [&] {
-        driver_.press(pointToTap(driver_.world(), button).value());
+        const std::optional<Vec2> point = pointToTap(driver_.world(), button);
+        if (!point) throw std::runtime_error(inQuotes(button) + " is out of reach");
+        driver_.press(*point);
         settle(0.6);
         shot(name);
         driver_.release();
@@ -158,11 +157,7 @@ void Tour::visitTip(const std::string& name, std::string_view button) {
 
 // Waits, without a tap, for the menu to take taps: the player would tap the play button on its way in.
 void Tour::arriveAtMenu() {
-    const bool arrived = driver_.stepUntil([this] {
-        if (driver_.scene() != "Menu" || !player_.sees(kPlayButton) || !player_.sees("Dugme setup"))
-            return false;
-        return !driver_.world().find(kPlayButton)->animation().isPlaying("VelikoPlayDugme");
-    });
+    const bool arrived = driver_.stepUntil([this] { return player_.menuTakesTaps(); });
     if (!arrived) throw std::runtime_error("the menu never took taps");
 }
 

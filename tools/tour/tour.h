@@ -118,6 +118,7 @@ private:
     std::vector<std::string> missed_;
     std::vector<std::string> notes_;
     std::set<std::string, std::less<>> taken_;
+    std::size_t faultsTold_ = 0;
     // How long the player's vehicle has been moving.
     std::int64_t lastFrame_ = -1;
     float lastPosition_ = 0;
