@@ -30,7 +30,7 @@ constexpr std::array<StoredCount, 14> kCounts{{
     {"removeQuestion", &PlayerInfo::removeQuestion},
     {"tokens", &PlayerInfo::tokens},
     {"shortcuts", &PlayerInfo::shortcuts},
-    {"energy", &PlayerInfo::energy, kEnergyNotLoaded, kFullEnergy},
+    {"energy", &PlayerInfo::energy, 0, kFullEnergy},
     {"prevLevelExp", &PlayerInfo::prevLevelExp},
     {"coins", &PlayerInfo::coins},
 }};

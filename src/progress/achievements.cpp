@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/number_list.h"
+#include "content/player_info.h"
 #include "platform/base/log.h"
 #include "platform/host/preferences.h"
 
@@ -38,12 +39,16 @@ void Achievements::copyLevel(int level) {
 
 void Achievements::load(Preferences& preferences, const Log& log) {
     const std::vector<std::optional<int>> stored = splitNumbers(preferences.getString(kKey));
-    const bool isSound =
-        stored.size() == counters_.size() && std::ranges::count(stored, std::optional<int>()) == 0;
+    // Counts are added to, so one near the largest int would wrap round.
+    const auto isSoundCount = [](const std::optional<int>& count) {
+        return count && *count >= 0 && *count <= kMostOfACount;
+    };
+    const bool isSound = stored.size() == counters_.size() && std::ranges::all_of(stored, isSoundCount);
     if (preferences.has(kKey) && !isSound) log.warning("Repaired the stored \"achievements\"");
 
     for (std::size_t index = 0; index < counters_.size(); ++index) {
-        counters_[index] = index < stored.size() ? stored[index].value_or(0) : 0;
+        counters_[index] =
+            index < stored.size() ? std::clamp(stored[index].value_or(0), 0, kMostOfACount) : 0;
     }
     loaded_ = true;
     store(preferences);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
+#include "content/player_info.h"
 #include "platform/runtime.h"
 
 namespace pelvaro {
@@ -31,9 +31,10 @@ constexpr std::array<Goods, 9> kGoods{{
 void addCoins(const Venue& venue, int amount, int coinParticles) {
     venue.find("coins partikli")->particles().emit(coinParticles);
     venue.playSound("coinsZvuk");
-    // An advert network's reward is whatever it says, and must not wrap the balance round.
+    // An advert network's reward is whatever it says. The balance stays where later sums cannot wrap it
+    // round.
     const std::int64_t coins = std::int64_t{venue.player.coins} + amount;
-    venue.player.coins = static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max()));
+    venue.player.coins = static_cast<int>(std::min<std::int64_t>(coins, kMostOfACount));
     venue.store({&PlayerInfo::coins});
     venue.showCoins();
 }

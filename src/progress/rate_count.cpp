@@ -20,7 +20,7 @@ void prepareRateCount(Preferences& preferences) {
 void countForRating(World& world) {
     Preferences& preferences = world.preferences();
     if (preferences.has(kRatedKey)) return;
-    const int count = preferences.getInt(kCountKey) + 1;
+    const int count = storedWithin(preferences, kCountKey, 0, kMostOfACount, world.log()) + 1;
     preferences.setInt(kCountKey, count);
     world.log().info("RAteNMUER:" + std::to_string(count));
 }

@@ -305,9 +305,11 @@ TEST_F(ScriptedRoads, ARewardedVideoPaysWhatItSaysAndTheExitVideoEndsTheGame) {
     driver.send("OfferWall", "OnVideoFinished");
     waitSeconds(driver, 2);
     EXPECT_EQ(driver.preferences().getInt("coins"), 1005);
-    driver.send("OfferWall", "OnV4VCResult", "true#coins#2147483647");
-    waitSeconds(driver, 2);
-    EXPECT_EQ(driver.preferences().getInt("coins"), std::numeric_limits<int>::max());
+    for (int reward = 0; reward < 2; ++reward) {
+        driver.send("OfferWall", "OnV4VCResult", "true#coins#2147483647");
+        waitSeconds(driver, 2);
+        EXPECT_EQ(driver.preferences().getInt("coins"), kMostOfACount);
+    }
 
     driver.send("OfferWall", "PlayAVideo", "true");
     driver.send("OfferWall", "OnV4VCResult", "true#coins#5");

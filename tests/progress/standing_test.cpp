@@ -29,6 +29,10 @@ TEST_F(Standing, ReadableCountersOutliveADamagedList) {
         progress.achievments.load(preferences, log);
         EXPECT_EQ(preferences.getString("achievements"), "1|0|4|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
     }
+    // Below 0 no count can be, and near the largest int one would wrap round as it is added to.
+    preferences.setString("achievements", "0|-3|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|2147483647");
+    progress.achievments.load(preferences, log);
+    EXPECT_EQ(preferences.getString("achievements"), "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|100000000");
 }
 
 TEST_F(Standing, ACounterStopsOnceItHasPassedItsGoal) {
