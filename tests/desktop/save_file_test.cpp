@@ -45,6 +45,21 @@ TEST_F(SaveFileTest, KeepsTypesAndTheLatestChangeOfEachKey) {
     EXPECT_THAT(lines, IsEmpty());
 }
 
+// As another program may have written them: the game would read the low bits of a larger number as a count.
+TEST_F(SaveFileTest, NumbersBeyondAnIntComeBackAsText) {
+    SaveFile(folder, log).write({{"coins", 1}});
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    sqlite3_exec(handle, "UPDATE preferences SET value = 4294967295 WHERE key = 'coins'", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(handle, "INSERT INTO preferences VALUES ('low', -2147483649), ('edge', 2147483647)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(handle);
+    EXPECT_EQ(reopened(), (PreferenceValues{{"coins", std::string("4294967295")},
+                                            {"low", std::string("-2147483649")},
+                                            {"edge", 2147483647}}));
+}
+
 TEST_F(SaveFileTest, SetsEveryUnreadableFileAsideAndBeginsANewOne) {
     SaveFile(folder, log).write({{"bags", std::string(50000, 'x')}});
     const std::string whole = contents(SaveFile::kName);

@@ -43,6 +43,21 @@ TEST(SceneFile, AMistakeIsReportedWithFileLineAndName) {
     }
 }
 
+TEST(SceneFile, AValueThatCannotBeReadTakesItsDefault) {
+    TestWorld game;
+    game.load("<object name='x' at='5 two 2'><sprite color='reddish'/><camera order='3e9'/></object>",
+              "<material name='m' color='${tone}'/>");
+    const ObjectRef x = game.world().find("x");
+    EXPECT_EQ(x->position(), Vec3(0));
+    EXPECT_EQ(x->renderer().material.color, Color(1));
+    EXPECT_GT(x->tryGet<Camera>()->order, 2'000'000'000);
+    game.world().library().material("m");
+    const std::vector<std::string> faults = game.takeFaults();
+    EXPECT_THAT(faults, testing::Contains(R"(scenes/test.xml:1: <object> "x" has "two" for a number)"));
+    EXPECT_THAT(faults, testing::Contains(R"(scenes/test.xml:1: <sprite> has "reddish" for a colour)"));
+    EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(R"(<mistake> no parameter "${tone}")")));
+}
+
 // A closed mesh whose triangles all face outward has its true volume; one wound wrongly has less.
 TEST_F(SceneFiles, ShapesAreClosedAndFaceOutward) {
     const std::pair<const char*, float> cases[] = {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -59,9 +60,13 @@ public:
         return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
     }
     int number(int column) const { return sqlite3_column_int(statement_.get(), column); }
+    // A number too large for an int is kept as its text, which the game then reports as mistyped.
     PreferenceValue value(int column) const {
         if (sqlite3_column_type(statement_.get(), column) != SQLITE_INTEGER) return text(column);
-        return sqlite3_column_int(statement_.get(), column);
+        const sqlite3_int64 number = sqlite3_column_int64(statement_.get(), column);
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return text(column);
+        return static_cast<int>(number);
     }
 
 private:

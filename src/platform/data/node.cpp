@@ -24,12 +24,16 @@ std::string Node::required(std::string_view key) const {
     return text(key);
 }
 
+// A list with a word that is no number is none: half of a position is no better than the default.
 std::vector<float> Node::numbersIn(std::string_view list) const {
     std::vector<float> found;
     for (const std::string_view word : words(list)) {
         const std::optional<float> number = parseFloat(word);
-        if (!number) complain("has " + inQuotes(word) + " for a number");
-        found.push_back(number.value_or(0));
+        if (!number) {
+            complain("has " + inQuotes(word) + " for a number");
+            return {};
+        }
+        found.push_back(*number);
     }
     return found;
 }
@@ -41,7 +45,9 @@ float Node::number(std::string_view key, float otherwise) const {
 }
 
 int Node::integer(std::string_view key, int otherwise) const {
-    return static_cast<int>(number(key, static_cast<float>(otherwise)));
+    // The largest float below the int's limit: beyond it the conversion is undefined.
+    constexpr float kLargest = 2'147'483'520.0F;
+    return static_cast<int>(std::clamp(number(key, static_cast<float>(otherwise)), -kLargest, kLargest));
 }
 
 bool Node::flag(std::string_view key, bool otherwise) const {
@@ -57,14 +63,14 @@ Vec3 Node::vec3(std::string_view key, Vec3 otherwise) const {
     return {found[0], found[1], found.size() > 2 ? found[2] : otherwise.z};
 }
 
-Color Node::colorIn(std::string_view word) const {
+Color Node::colorIn(std::string_view word, Color otherwise) const {
     const std::optional<Color> parsed = parseColor(word);
     if (!parsed) complain("has " + inQuotes(word) + " for a colour");
-    return parsed.value_or(kWhite);
+    return parsed.value_or(otherwise);
 }
 
 Color Node::color(std::string_view key, Color otherwise) const {
-    return has(key) ? colorIn(text(key)) : otherwise;
+    return has(key) ? colorIn(text(key), otherwise) : otherwise;
 }
 
 void Node::complain(const std::string& mistake) const {

@@ -42,7 +42,7 @@ public:
     Color color(std::string_view key, Color otherwise) const;
     std::vector<float> numbers(std::string_view key) const { return numbersIn(text(key)); }
     std::vector<float> numbersIn(std::string_view list) const;
-    Color colorIn(std::string_view word) const;
+    Color colorIn(std::string_view word, Color otherwise = Color(1)) const;
 
     template <class Value>
     using Choices = std::initializer_list<std::pair<std::string_view, Value>>;
