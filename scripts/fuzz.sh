@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang in build-fuzz, and runs one of them for a while on a corpus of its own.
-#   scripts/fuzz.sh NAME [SECONDS]    NAME is one of the folders of tests/fuzz/corpus, or stored-values
+#   scripts/fuzz.sh NAME [SECONDS]    NAME is one of the folders of tests/fuzz/corpus
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh

@@ -1,8 +1,5 @@
 #include "kills/snapshot.h"
 
-#include <sqlite3.h>
-
-#include <memory>
 #include <set>
 
 #include "desktop/files/preference_table.h"
@@ -43,33 +40,7 @@ SavedState readWhileStopped(const std::filesystem::path& file) {
     std::error_code noJournal;
     std::filesystem::copy_file(file.string() + "-journal", copy.string() + "-journal", noJournal);
 
-    sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(copy.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(handle, sqlite3_close);
-    if (opened != SQLITE_OK) return {.error = sqlite3_errstr(opened)};
-
-    sqlite3_stmt* rows = nullptr;
-    int status = sqlite3_prepare_v2(handle, "SELECT key, value FROM preferences", -1, &rows, nullptr);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(rows, sqlite3_finalize);
-    // A file that the game has made but not yet written to has no table.
-    if (status == SQLITE_ERROR && sqlite3_errmsg(handle) == std::string("no such table: preferences")) {
-        return {.readable = true};
-    }
-    if (status != SQLITE_OK) return {.error = sqlite3_errmsg(handle)};
-
-    SavedState state{.readable = true};
-    while ((status = sqlite3_step(rows)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-        if (sqlite3_column_type(rows, 1) == SQLITE_INTEGER) {
-            state.values.emplace(key, sqlite3_column_int(rows, 1));
-        } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
-            state.values.emplace(key,
-                                 std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(rows, 1))));
-        }
-    }
-    if (status != SQLITE_DONE) return {.error = sqlite3_errmsg(handle)};
-    return state;
+    return readAfterKill(copy);
 }
 
 SavedState readAfterKill(const std::filesystem::path& file) try {

@@ -65,14 +65,12 @@ public:
     std::vector<Spin> spins;
     int energyOffers = 0;
     int questionsAfterAnOffer = 0;  // opened after the first energy offer
-    int lowestEnergy = kEnergyFull;
+    int lowestEnergy = kFullEnergy;
     int matchesEnded = 0;                 // that reached the finish
     std::vector<std::string> hintsShown;  // the texts of the tutorial's hints
     std::array<std::string, 5> hints;     // every text that a hint can have, by kind
 
 private:
-    static constexpr int kEnergyFull = 25;
-
     void look();
     void lookAt(Match& match);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "desktop/render/context_request.h"
 #include "desktop/render/surface.h"
 
 namespace pelvaro {
@@ -34,9 +35,7 @@ struct OffscreenVideo {
 class Screenshots::Context {
 public:
     Context(int width, int height) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        requestOpenGlEs3();
         window_.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
         if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
         if (!context_) fail();

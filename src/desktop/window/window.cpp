@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "desktop/render/context_request.h"
+
 namespace pelvaro {
 namespace {
 
@@ -52,9 +54,7 @@ Window::Window(const Resources& resources) {
 }
 
 bool Window::tryToOpen() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    requestOpenGlEs3();
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }

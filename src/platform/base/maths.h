@@ -31,7 +31,6 @@ struct Rect {
     Vec2 max{0};
 
     Vec2 size() const { return max - min; }
-    Vec2 centre() const { return (min + max) / 2.0F; }
 };
 
 struct Ray {

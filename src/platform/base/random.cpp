@@ -26,4 +26,12 @@ std::uint64_t Random::next() {
     return bits ^ (bits >> 31U);
 }
 
+// FNV-1a with a final mix.
+std::uint32_t stableHash(std::string_view text) {
+    std::uint32_t hash = 2166136261U;
+    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+    hash = (hash ^ (hash >> 16U)) * 0x85EBCA6BU;
+    return hash ^ (hash >> 13U);
+}
+
 }  // namespace pelvaro

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <string_view>
 
 namespace pelvaro {
 
@@ -24,5 +25,8 @@ private:
     std::uint64_t state_;
     std::deque<int> scripted_;
 };
+
+// A number for a text that, unlike std::hash, is the same with every standard library.
+std::uint32_t stableHash(std::string_view text);
 
 }  // namespace pelvaro

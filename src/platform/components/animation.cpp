@@ -94,7 +94,7 @@ bool Animation::hasClip(std::string_view clip) const {
 ClipState& Animation::state(std::string_view clip) {
     const auto found = std::ranges::find(states_, clip, &ClipState::name);
     if (found != states_.end()) return *found;
-    if (&object() != &world().standIn()) {
+    if (!world().isStandIn(object())) {
         world().log().fault(inQuotes(object().name()) + " has no clip " + inQuotes(clip));
     }
     return standIn_;
@@ -175,7 +175,7 @@ void Animation::fire(const std::string& method) {
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    if (&object() == &world().standIn()) return;
+    if (world().isStandIn(object())) return;
     if (name != flag)
         return world().log().fault(inQuotes(object().name()) + " has no flag " + inQuotes(name));
     if (std::exchange(set_, value) == value) return;

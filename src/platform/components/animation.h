@@ -87,7 +87,6 @@ public:
     std::string clip;
 
     void setBool(std::string_view name, bool value);
-    bool isSet() const { return set_; }
 
 private:
     bool set_ = false;

@@ -6,8 +6,7 @@
 
 namespace pelvaro {
 
-ParticleSystem::ParticleSystem(Object& object)
-    : Component(object), random_(std::hash<std::string>{}(object.name())) {}
+ParticleSystem::ParticleSystem(Object& object) : Component(object), random_(stableHash(object.name())) {}
 
 void ParticleSystem::play() {
     if (std::exchange(playing_, true)) return;

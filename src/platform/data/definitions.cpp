@@ -61,10 +61,7 @@ std::optional<Node> Definitions::expanded(std::string_view kind, const std::stri
     const auto& named = byKind_.find(kind)->second;
     const auto found = named.find(name);
     if (found == named.end()) return std::nullopt;
-    Node node = std::move(expandTemplates(found->second, byKind_.at("template")).front());
-    // What is left of a definition that cannot be expanded is read as an empty one.
-    if (node.tag == "mistake") node.reject();
-    return node;
+    return std::move(expandTemplates(found->second, byKind_.at("template")).front());
 }
 
 std::vector<std::string> Definitions::names(std::string_view kind) const {

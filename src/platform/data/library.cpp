@@ -32,7 +32,9 @@ Value Library::defined(std::map<std::string, Value>& known, std::string_view kin
     // The entry stays blank while it is read, which ends a definition that refers to itself.
     const auto [entry, isNew] = known.try_emplace(name);
     if (!isNew) return entry->second;
-    if (const std::optional<Node> node = definitions_.expanded(kind, name)) {
+    if (const std::optional<Node> node = definitions_.expanded(kind, name); node && node->tag == "mistake") {
+        node->reject();
+    } else if (node) {
         entry->second = read(*node, *this);
         node->checkAllRead();
     } else {

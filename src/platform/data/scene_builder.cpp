@@ -60,6 +60,10 @@ void addScriptsOf(const Object& object, std::vector<Script*>& scripts) {
 
 BuiltObjects buildObjects(World& world, const ScriptRegistry& scripts, const Node& definition) {
     BuiltObjects built;
+    if (definition.tag == "mistake") {
+        definition.reject();
+        return built;
+    }
     std::vector<Unbuilt> unbuilt;
     for (const Node& node : definition.children) {
         if (node.tag == "object") {

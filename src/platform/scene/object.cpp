@@ -114,9 +114,8 @@ T& Object::require(T* found, std::string_view kind) {
     return *world_.standIn().tryGet<T>();
 }
 
-// What the stand-in lacks follows from an earlier fault, and would only bury that one.
 void Object::reportMissing(const std::string& what) const {
-    if (this != &world_.standIn()) world_.log().fault(inQuotes(name_) + " has no " + what);
+    if (!world_.isStandIn(*this)) world_.log().fault(inQuotes(name_) + " has no " + what);
 }
 
 Animation& Object::animation() { return require(tryGet<Animation>(), "animation"); }

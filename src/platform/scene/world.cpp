@@ -12,6 +12,11 @@ namespace {
 // Counted in frames rather than by how long the reading takes, so that a game can be replayed.
 constexpr int kBackgroundLoadFrames = 3;
 
+// Reads the scene's definition when called, on whatever thread.
+auto readScene(const Library& library, std::string name) {
+    return [&library, name = std::move(name)] { return library.definitions().expanded("scene", name); };
+}
+
 }  // namespace
 
 struct World::PendingScene {
@@ -132,15 +137,14 @@ ObjectRef World::instantiate(std::string_view prefab) {
 }
 
 void World::loadScene(std::string name) {
-    const auto read = [this, name] { return library_->definitions().expanded("scene", name); };
-    pendingScene_.reset(new PendingScene{std::move(name), 0, std::async(std::launch::deferred, read)});
+    pendingScene_.reset(
+        new PendingScene{name, 0, std::async(std::launch::deferred, readScene(*library_, name))});
     if (!busy_) changeScene();
 }
 
 void World::loadSceneInBackground(std::string name) {
-    const auto read = [this, name] { return library_->definitions().expanded("scene", name); };
-    pendingScene_.reset(new PendingScene{std::move(name), clock_.frame + kBackgroundLoadFrames,
-                                         std::async(std::launch::async, read)});
+    pendingScene_.reset(new PendingScene{name, clock_.frame + kBackgroundLoadFrames,
+                                         std::async(std::launch::async, readScene(*library_, name))});
 }
 
 void World::changeScene() {

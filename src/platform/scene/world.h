@@ -85,6 +85,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     // What a handle to nothing reaches. It has a blank component of every kind.
     Object& standIn() const { return *standIn_; }
+    // What the stand-in lacks follows from an earlier fault, which a report of its own would only bury.
+    bool isStandIn(const Object& object) const { return &object == standIn_.get(); }
     int newVoice() { return ++voices_; }
 
 private:

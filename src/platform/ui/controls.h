@@ -41,7 +41,6 @@ public:
     float handleTravel = 0;
 
     void scrollBy(float units);
-    float offset() const { return offset_; }
 
 private:
     float range() const;

@@ -7,6 +7,7 @@
 
 #include "bake/geo/azimuthal.h"
 #include "bake/questions/fairness.h"
+#include "platform/base/random.h"
 
 namespace bake {
 namespace {
@@ -18,14 +19,6 @@ constexpr double kOtherContinentDegrees = 15;
 constexpr double kFarthestDegrees = 180;
 constexpr int kFameCost = 45;
 constexpr std::uint32_t kChanceCost = 100;
-
-// FNV-1a with a final mix. Unlike std::hash it is the same everywhere.
-std::uint32_t hashOf(std::string_view text) {
-    std::uint32_t hash = 2166136261U;
-    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
-    hash = (hash ^ (hash >> 16)) * 0x85EBCA6BU;
-    return hash ^ (hash >> 13);
-}
 
 // Neighbours do not count as a continent apart: Russia is in Europe, but China is next door.
 double degreesBetween(const std::string& here, const std::string& there, const World& world) {
@@ -65,7 +58,7 @@ int costOf(const std::string& candidate, const Question& question, const World& 
     const auto rightFame = static_cast<int>(world.things.at(question.right).fame);
     const int oddness = std::abs(fame - rightFame) + std::max(0, fame - level);
 
-    const auto chance = static_cast<int>(hashOf(question.name() + candidate) % kChanceCost);
+    const auto chance = static_cast<int>(pelvaro::stableHash(question.name() + candidate) % kChanceCost);
     return static_cast<int>(kCostPerDegree.at(level) * distance) + kFameCost * oddness + chance;
 }
 
