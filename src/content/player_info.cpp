@@ -65,11 +65,13 @@ PlayerInfo createProfile(Preferences& preferences, Random& random) {
 
 }  // namespace
 
+std::string_view profileKey(ProfileCount field) {
+    return std::ranges::find(kCounts, field, &StoredCount::field)->key;
+}
+
 void storeProfile(Preferences& preferences, const PlayerInfo& player,
                   std::initializer_list<ProfileCount> fields) {
-    for (const ProfileCount field : fields) {
-        preferences.setInt(std::ranges::find(kCounts, field, &StoredCount::field)->key, player.*field);
-    }
+    for (const ProfileCount field : fields) preferences.setInt(profileKey(field), player.*field);
 }
 
 bool loadOrCreateProfile(PlayerInfo& player, Preferences& preferences, Random& random, const Log& log) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace pelvaro {
 
@@ -40,6 +41,8 @@ struct PlayerInfo {
 
 using ProfileCount = int PlayerInfo::*;
 
+// The key under which the field is stored.
+std::string_view profileKey(ProfileCount field);
 // Stores these fields under their keys, without saving the store.
 void storeProfile(Preferences& preferences, const PlayerInfo& player,
                   std::initializer_list<ProfileCount> fields);

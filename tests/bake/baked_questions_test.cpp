@@ -5,7 +5,7 @@
 
 #include "bake/questions/topics.h"
 #include "bake/text/languages.h"
-#include "bake/text/utf8.h"
+#include "platform/base/strings.h"
 #include "support/folders.h"
 
 namespace bake {
@@ -30,7 +30,7 @@ std::vector<Record> bakedRecords(const Language& language, std::string_view cate
 
 // The hamza, just before this range, never joins.
 bool hasUnjoinedArabic(const std::string& text) {
-    return std::ranges::any_of(decodeUtf8(text),
+    return std::ranges::any_of(pelvaro::decodeUtf8(text),
                                [](char32_t point) { return point >= 0x0622 && point <= 0x064A; });
 }
 

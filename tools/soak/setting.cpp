@@ -1,6 +1,7 @@
 #include "soak/setting.h"
 
 #include "content/language.h"
+#include "progress/items.h"
 #include "progress/levels.h"
 
 namespace pelvaro {
@@ -8,9 +9,6 @@ namespace {
 
 constexpr std::array kLevels{1, 5, 10, 80};
 constexpr std::array kSkills{Skill::Perfect, Skill::Average, Skill::Guessing, Skill::Absent};
-// The profile's keys of the items, in the order of Item.
-constexpr std::array<std::string_view, 6> kItemKeys{"removeQuestion", "stops",    "slowDowns",
-                                                    "tokens",         "speedUps", "shortcuts"};
 constexpr std::array<std::string_view, 4> kSkillNames{"perfect", "average", "guessing", "absent"};
 
 template <class Table>
@@ -63,15 +61,16 @@ std::vector<std::string> preparations(const Setting& setting) {
         "set PlayerInfo text 0",
         "set name text Soaker",
         "set IzabraniJezik text " + setting.language,
-        "set level int " + std::to_string(setting.level),
-        "set prevLevelExp int " + std::to_string(previousNeed(setting.level)),
-        "set coins int " + std::to_string(setting.coins),
-        "set energy int " + std::to_string(setting.energy),
     };
-    for (std::size_t item = 0; item < kItemKeys.size(); ++item) {
-        lines.push_back("set " + std::string(kItemKeys.at(item)) + " int " +
-                        std::to_string(setting.items.at(item)));
-    }
+    const auto set = [&](ProfileCount field, int value) {
+        lines.push_back("set " + std::string(profileKey(field)) + " int " + std::to_string(value));
+    };
+    set(&PlayerInfo::level, setting.level);
+    set(&PlayerInfo::prevLevelExp, previousNeed(setting.level));
+    set(&PlayerInfo::coins, setting.coins);
+    set(&PlayerInfo::energy, setting.energy);
+    for (std::size_t item = 0; item < kItemKinds.size(); ++item)
+        set(kItemKinds.at(item).count, setting.items.at(item));
     if (setting.veteran) {
         lines.emplace_back("set Tutorial int 1");
         lines.emplace_back("set FirstGame int 1");

@@ -9,7 +9,7 @@ namespace bake {
 
 inline Difficulty difficultyAt(const Row& row, std::size_t column) {
     for (const Difficulty difficulty : kDifficulties) {
-        if (row.at(column) == wordFor(difficulty)) return difficulty;
+        if (row.at(column) == pelvaro::difficultyWord(difficulty)) return difficulty;
     }
     row.fail(row.at(column) + " is not a difficulty");
 }

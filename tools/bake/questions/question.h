@@ -5,16 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content/question.h"
+
 namespace bake {
 
-enum class Difficulty { Easy, Medium, Hard };
-
-inline constexpr std::array kDifficulties{Difficulty::Easy, Difficulty::Medium, Difficulty::Hard};
-
-constexpr std::string_view wordFor(Difficulty difficulty) {
-    constexpr std::array<std::string_view, 3> kWords{"easy", "medium", "hard"};
-    return kWords.at(static_cast<std::size_t>(difficulty));
-}
+using pelvaro::Difficulty;
+using pelvaro::kDifficulties;
 
 // The game's category keys. "dopuna" is Serbian for "the rest".
 inline constexpr std::string_view kCityCategory = "_city";
@@ -47,7 +43,7 @@ struct Question {
 
 // The name of a question file, without its extension.
 inline std::string fileName(std::string_view category, Difficulty difficulty) {
-    return "pelvaro_" + std::string(wordFor(difficulty)) + std::string(category);
+    return "pelvaro_" + pelvaro::difficultyWord(difficulty) + std::string(category);
 }
 
 }  // namespace bake

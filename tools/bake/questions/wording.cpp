@@ -6,9 +6,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "bake/text/utf8.h"
 #include "bake/text/wrap.h"
 #include "content/language.h"
+#include "platform/base/strings.h"
 
 namespace bake {
 namespace {
@@ -27,13 +27,13 @@ Room cardRoom(const Language& language) {
 }
 
 std::string capitalised(std::string_view text) {
-    std::u32string points = decodeUtf8(text);
+    std::u32string points = pelvaro::decodeUtf8(text);
     if (!points.empty()) points[0] = g_unichar_totitle(points[0]);
-    return encodeUtf8(points);
+    return pelvaro::encodeUtf8(points);
 }
 
 std::u32string folded(std::string_view text) {
-    std::u32string points = decodeUtf8(text);
+    std::u32string points = pelvaro::decodeUtf8(text);
     for (char32_t& point : points) point = g_unichar_tolower(point);
     return points;
 }
@@ -57,7 +57,7 @@ bool givesAway(const std::string& subject, const std::string& answer, const Lang
 }
 
 bool hasLatinLetters(const std::string& text) {
-    return std::ranges::any_of(decodeUtf8(text), [](char32_t point) {
+    return std::ranges::any_of(pelvaro::decodeUtf8(text), [](char32_t point) {
         return g_unichar_get_script(point) == G_UNICODE_SCRIPT_LATIN;
     });
 }

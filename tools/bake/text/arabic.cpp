@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bake/text/utf8.h"
+#include "platform/base/strings.h"
 
 namespace bake {
 namespace {
@@ -45,7 +45,7 @@ std::u32string joinLine(std::u32string_view line) {
     fribidi_get_bracket_types(text.data(), length, types.data(), brackets.data());
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
                                              levels.data())) {
-        throw std::runtime_error("cannot find the writing directions in " + encodeUtf8(line));
+        throw std::runtime_error("cannot find the writing directions in " + pelvaro::encodeUtf8(line));
     }
 
     std::vector<FriBidiArabicProp> joining(text.size());
@@ -66,7 +66,7 @@ std::u32string joinLine(std::u32string_view line) {
 
 std::string joinArabic(std::string_view utf8) {
     const std::size_t lineEnd = utf8.find('\n');
-    std::string joined = encodeUtf8(joinLine(decodeUtf8(utf8.substr(0, lineEnd))));
+    std::string joined = pelvaro::encodeUtf8(joinLine(pelvaro::decodeUtf8(utf8.substr(0, lineEnd))));
     if (lineEnd != std::string_view::npos) joined += '\n' + joinArabic(utf8.substr(lineEnd + 1));
     return joined;
 }

@@ -1,11 +1,12 @@
 #include "bake/text/languages.h"
 
 #include "bake/text/arabic.h"
+#include "content/xml_resource.h"
 
 namespace bake {
 
 std::string Language::asset(std::string_view name) const {
-    return "XMLs/pelvaro_" + std::string(code) + "/" + std::string(name) + ".xml";
+    return pelvaro::languageResource("_" + std::string(code), name) + ".xml";
 }
 
 std::string Language::bakeText(std::string_view text) const {
