@@ -1,5 +1,6 @@
 #include "match/labels.h"
 
+#include "content/text_widths.h"
 #include "content/word_wrap.h"
 #include "match/game_texts.h"
 #include "platform/runtime.h"
@@ -9,8 +10,6 @@ namespace pelvaro {
 namespace {
 
 constexpr int kUnwrapped = 0;
-constexpr int kNarrowWidth = 8;
-constexpr int kHintWidth = 20;
 
 struct Label {
     const char* object;
@@ -19,14 +18,14 @@ struct Label {
     bool narrowInKorean = true;  // it always is in Japanese and Chinese
 };
 constexpr std::array<Label, 9> kLabels{{
-    {"removeText", kEnergyOfferText, 13, false},
+    {"removeText", kEnergyOfferText, kShortWidth, false},
     {"raceTekst", kRaceText, kUnwrapped},
-    {"pickReward", kPickRewardText, 17},
-    {"shareFace", kShareScoreText, 17},
-    {"New Text33", kShareQuestionText, 17},
-    {"ZetonTeks2", kTokenText, 20},
+    {"pickReward", kPickRewardText, kPromptWidth},
+    {"shareFace", kShareScoreText, kPromptWidth},
+    {"New Text33", kShareQuestionText, kPromptWidth},
+    {"ZetonTeks2", kTokenText, kHintWidth},
     {"KRAJ kartica/winnertext", kWinnerText, kUnwrapped},
-    {"rateappText", kRateText, 13},
+    {"rateappText", kRateText, kShortWidth},
     {"mainText", kMainMenuText, kUnwrapped},
 }};
 

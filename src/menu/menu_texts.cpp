@@ -1,6 +1,7 @@
 #include "menu/menu_texts.h"
 
 #include "content/arabian_script.h"
+#include "content/text_widths.h"
 #include "content/word_wrap.h"
 #include "platform/runtime.h"
 #include "progress/profile_panel.h"

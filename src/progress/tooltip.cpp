@@ -17,8 +17,6 @@ std::optional<int> helpTopicOfButton(std::string_view button) {
     return static_cast<int>(found - kButtons.begin());
 }
 
-int helpWidth(const Language& language) { return language.breaksAnywhere() ? 8 : 13; }
-
 void showTooltip(Object& holder, std::string text, Vec3 position) {
     setText(holder.textInChildren(), std::move(text));
     holder.setPosition(position);

@@ -15,8 +15,6 @@ inline constexpr int kHelpTopics = 6;
 
 // Which of the help texts a button shows: slow, stop, turbo, remove, casino, compass.
 std::optional<int> helpTopicOfButton(std::string_view button);
-// The width at which a help text is wrapped.
-int helpWidth(const Language& language);
 
 // The text is reordered here, once.
 void showTooltip(Object& holder, std::string text, Vec3 position);

@@ -1,3 +1,4 @@
+#include "content/text_widths.h"
 #include "content/word_wrap.h"
 #include "match/game_texts.h"
 #include "match/pausing.h"

@@ -4,13 +4,12 @@
 
 #include "content/arabian_script.h"
 #include "content/language.h"
+#include "content/text_widths.h"
 #include "content/word_wrap.h"
 #include "platform/runtime.h"
 
 namespace pelvaro {
 namespace {
-
-constexpr int kAnswerWidth = 26;
 
 constexpr CardKind kBook{"", "Pitanje jezik pozadina", "Pitanje knjiga izlazi", "openBook", "closeBook"};
 constexpr std::array<CardKind, 3> kPictureCards{{
@@ -18,11 +17,6 @@ constexpr std::array<CardKind, 3> kPictureCards{{
     {"_landmark", "Pitanje slika pozadina", "Pitanje slika izlazi", "openPicture", "closePicture"},
     {"_teritory", "Pitanje teritorija pozadina", "Pitanje teritorija izlazi", "openMap", "closeMap"},
 }};
-
-int questionWidth(const Language& language) {
-    if (language.breaksAnywhere()) return 12;
-    return language.izabraniJezik() == "_ru" ? 20 : 23;
-}
 
 void showPicture(Object& card, const QuestionRecord& record) {
     ObjectRef sheet = card.child(0);

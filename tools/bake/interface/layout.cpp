@@ -3,20 +3,23 @@
 #include <utility>
 
 #include "content/language.h"
+#include "content/text_widths.h"
 
 namespace bake {
 
 std::vector<TextSlot> textSlots(const Language& language) {
-    constexpr std::size_t kNarrow = 8;
     const pelvaro::Language game = inTheGame(language);
-    const bool wide = game.hasWideGlyphs();
+    // As the game wraps them: all but the energy offer narrow in Korean too.
+    const auto width = [&](int usual) {
+        return static_cast<std::size_t>(game.hasWideGlyphs() ? pelvaro::kNarrowWidth : usual);
+    };
     const TextSlot unused;
     const Room caption{20, 1};
     const Room title{32, 1};
-    const Room tip{game.breaksAnywhere() ? kNarrow : 13, 6};
+    const Room tip{static_cast<std::size_t>(pelvaro::helpWidth(game)), 6};
     const Room goal{22, 3};
-    const Room prompt{wide ? kNarrow : 17, 3};
-    const Room hint{wide ? kNarrow : 20, 4};
+    const Room prompt{width(pelvaro::kPromptWidth), 3};
+    const Room hint{width(pelvaro::kHintWidth), 4};
 
     std::vector<TextSlot> slots{
         unused,
@@ -61,7 +64,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
         {"share-question", prompt},
         {"spin-price", {hint.width, 2}},
         {"hint-continue", hint},
-        {"rate", {wide ? kNarrow : 13, 4}},
+        {"rate", {width(pelvaro::kShortWidth), 4}},
         {"hint-helps", hint},
         {"hint-traps", hint},
         {"hint-shortcut", hint},

@@ -8,13 +8,14 @@
 
 #include "bake/text/wrap.h"
 #include "content/language.h"
+#include "content/text_widths.h"
 #include "platform/base/strings.h"
 
 namespace bake {
 namespace {
 
 constexpr std::string_view kSubjectMark = "{}";
-constexpr Room kAnswerRoom{26, 2};
+constexpr Room kAnswerRoom{pelvaro::kAnswerWidth, 2};
 constexpr std::size_t kCardLines = 5;
 
 // Names that begin with this many equal letters give each other away, as Germany and German do. A Chinese
@@ -22,8 +23,7 @@ constexpr std::size_t kCardLines = 5;
 std::ptrdiff_t tellingLetters(const Language& language) { return language.code == "zh" ? 2 : 5; }
 
 Room cardRoom(const Language& language) {
-    if (inTheGame(language).breaksAnywhere()) return {12, kCardLines};
-    return {language.code == "ru" ? 20U : 23U, kCardLines};
+    return {static_cast<std::size_t>(pelvaro::questionWidth(inTheGame(language))), kCardLines};
 }
 
 std::string capitalised(std::string_view text) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/language.h"
+
+namespace pelvaro {
+
+// How many characters a line has room for, where the game wraps a text. The baker holds every translation
+// against the same figures.
+inline constexpr int kNarrowWidth = 8;   // in the wide glyphs of Chinese, Japanese and Korean
+inline constexpr int kShortWidth = 13;   // a help tip, the energy offer and the rating's question
+inline constexpr int kPromptWidth = 17;  // what a panel asks for, such as a gift to be picked
+inline constexpr int kHintWidth = 20;    // the tutorial's hints and the slot machine's price
+inline constexpr int kAnswerWidth = 26;
+
+// Of a help text.
+inline int helpWidth(const Language& language) {
+    return language.breaksAnywhere() ? kNarrowWidth : kShortWidth;
+}
+
+// Of a question on its card.
+inline int questionWidth(const Language& language) {
+    if (language.breaksAnywhere()) return 12;
+    return language.izabraniJezik() == "_ru" ? 20 : 23;
+}
+
+}  // namespace pelvaro
