@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include "desktop/controls.h"
 #include "desktop/files/save_file.h"

@@ -8,10 +8,9 @@ namespace pelvaro {
 
 bool Renderer::isOn() const {
     if (!enabled || !withParent) return enabled;
-    for (ObjectRef above = object().parent(); above; above = above->parent()) {
-        if (const auto* renderer = above->tryGet<Renderer>()) return renderer->isOn();
-    }
-    return true;
+    const ObjectRef above = object().parent();
+    const Renderer* nearest = above ? above->tryGetInParents<Renderer>() : nullptr;
+    return nearest == nullptr || nearest->isOn();
 }
 
 bool Renderer::isVisible() const { return isOn() && object().isActive() && object().effectiveOpacity() > 0; }
@@ -24,10 +23,7 @@ Mat4 Renderer::meshMatrix() const {
     return glm::scale(object().matrix(), wider > 1 ? Vec3(1, 1 / wider, 1) : Vec3(wider, 1, 1));
 }
 
-const Mask* Mask::over(const Object& object) {
-    if (const auto* mask = object.tryGet<Mask>()) return mask;
-    return object.parent() ? over(*object.parent()) : nullptr;
-}
+const Mask* Mask::over(const Object& object) { return object.tryGetInParents<Mask>(); }
 
 bool Mask::contains(Vec3 worldPoint) const {
     const Vec3 point = transformPoint(glm::inverse(object().matrix()), worldPoint);

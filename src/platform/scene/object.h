@@ -132,6 +132,13 @@ public:
         return found;
     }
 
+    // The nearest at or above this object.
+    template <class T>
+    T* tryGetInParents() const {
+        T* found = tryGet<T>();
+        return found != nullptr || parent_ == nullptr ? found : parent_->tryGetInParents<T>();
+    }
+
     template <class T, class... Arguments>
     T& add(Arguments&&... arguments) {
         return static_cast<T&>(adopt(std::make_unique<T>(*this, std::forward<Arguments>(arguments)...)));

@@ -10,11 +10,8 @@ namespace {
 constexpr float kUnitsPerWheelNotch = 0.9F;
 
 template <class T>
-T* atOrAbove(ObjectRef object) {
-    for (; object; object = object->parent()) {
-        if (T* found = object->tryGet<T>()) return found;
-    }
-    return nullptr;
+T* atOrAbove(const ObjectRef& object) {
+    return object ? object->tryGetInParents<T>() : nullptr;
 }
 
 void switchColliders(const Object& object, bool on) {
