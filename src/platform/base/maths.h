@@ -23,6 +23,10 @@ inline constexpr Quat kNoRotation{1, 0, 0, 0};
 // The screen as the scripts see it, whatever the size of the window. Its origin is at the bottom left.
 inline constexpr int kScreenWidth = 1920;
 inline constexpr int kScreenHeight = 1080;
+// Of that screen, in the interface. Drawings are baked larger, so that they stay sharp on a larger screen.
+inline constexpr float kPixelsPerUnit = 100;
+inline constexpr float kDrawingScale = 2;
+inline constexpr float kDrawingPixelsPerUnit = kDrawingScale * kPixelsPerUnit;
 
 inline constexpr int kFramesPerSecond = 60;
 

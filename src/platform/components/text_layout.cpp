@@ -10,7 +10,6 @@ namespace pelvaro {
 namespace {
 
 constexpr float kUsualCharacterSize = 0.1F;
-constexpr float kPixelsPerUnit = 100;
 constexpr float kCoinAdvance = 1.05F;
 constexpr float kBaselineBelowMiddle = 0.35F;  // in ems: capitals sit in the middle of their line
 

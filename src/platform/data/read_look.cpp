@@ -8,9 +8,6 @@
 namespace pelvaro {
 namespace {
 
-// Drawings are baked at twice the size that they have on the scripts' screen.
-constexpr float kPixelsPerUnit = 200;
-
 PicturePtr readPicture(const Node& node, std::string_view key, Library& library) {
     if (!node.has(key)) return nullptr;
     PicturePtr picture = library.tryPicture(node.text(key));
@@ -29,7 +26,7 @@ Mesh readSprite(const Node& node, Library& library) {
     // A sprite whose picture comes with a named material still takes its natural size from it.
     const PicturePtr shown =
         !picture && node.has("material") ? library.material(node.text("material")).picture : picture;
-    const Vec2 natural = shown ? Vec2(shown->width, shown->height) / kPixelsPerUnit : Vec2(1);
+    const Vec2 natural = shown ? Vec2(shown->width, shown->height) / kDrawingPixelsPerUnit : Vec2(1);
     Mesh mesh = shapes::sprite({node.vec2("size", natural), natural, node.vec2("pivot", Vec2(0.5F)),
                                 readSlice(node), node.number("sliceScale", 1)});
     mesh.picture = std::move(picture);

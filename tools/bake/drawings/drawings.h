@@ -1,11 +1,12 @@
 #pragma once
 
 #include "bake/core/plan.h"
+#include "platform/base/maths.h"
 
 namespace bake {
 
-// Drawings are baked at twice their size on a 1920 x 1080 screen, so that they stay sharp on a larger one.
-constexpr double kDrawingScale = 2;
+// Drawings are baked larger than their size on the game's screen.
+constexpr double kDrawingScale = pelvaro::kDrawingScale;
 
 // Bakes data/drawings/**/NAME.svg into ui/**/NAME.png. A file whose name begins with "_" is not baked: it
 // holds parts for the others, which name it by its path from their own folder or from data/drawings.
