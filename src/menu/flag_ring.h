@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/language.h"
 #include "platform/scene/script.h"
 
 namespace pelvaro {
@@ -12,7 +13,7 @@ namespace pelvaro {
 class FlagRing {
 public:
     static constexpr float kFramesPerTurn = 260;
-    static constexpr float kFramesPerFlag = kFramesPerTurn / 16;
+    static constexpr float kFramesPerFlag = kFramesPerTurn / static_cast<float>(kLanguageCodes.size());
 
     explicit FlagRing(Script& script) : script_(script) {}
 
