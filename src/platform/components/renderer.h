@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/components/look.h"
 #include "platform/scene/component.h"
 
