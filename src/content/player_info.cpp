@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "platform/base/log.h"
@@ -66,7 +67,9 @@ PlayerInfo createProfile(Preferences& preferences, Random& random) {
 }  // namespace
 
 std::string_view profileKey(ProfileCount field) {
-    return std::ranges::find(kCounts, field, &StoredCount::field)->key;
+    const auto found = std::ranges::find(kCounts, field, &StoredCount::field);
+    if (found == kCounts.end()) throw std::logic_error("a field of the profile that is stored elsewhere");
+    return found->key;
 }
 
 void storeProfile(Preferences& preferences, const PlayerInfo& player,

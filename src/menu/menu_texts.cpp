@@ -68,13 +68,13 @@ void MenuTexts::setLabels(const MenuTextTable& table) const {
 
     const bool swapped = language.usesOtherFont();
     venue_.showText("moreText", table[swapped ? kLogInHint : kMoreGames]);
-    venue_.showText("levelText22", wrapped(table[swapped ? kMoreGames : kLogInHint], 13));
+    venue_.showText("levelText22", wrapped(table[swapped ? kMoreGames : kLogInHint], kShortWidth));
 }
 
 void MenuTexts::setTiles(const MenuTextTable& table) {
     tiles.compleated = table[kCompleted];
     for (int tile = 0; tile < kAchievementTiles; ++tile) {
-        tiles.descriptions.at(tile) = wrapped(table.at(kFirstAchievement + tile), 22);
+        tiles.descriptions.at(tile) = wrapped(table.at(kFirstAchievement + tile), kGoalWidth);
         tiles.draw(tile);
     }
 }

@@ -9,8 +9,6 @@
 // The bubbles that explain a help button or an achievement for as long as it is pressed.
 namespace pelvaro {
 
-class Language;
-
 inline constexpr int kHelpTopics = 6;
 
 // Which of the help texts a button shows: slow, stop, turbo, remove, casino, compass.

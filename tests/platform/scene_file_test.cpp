@@ -43,18 +43,19 @@ TEST(SceneFile, AMistakeIsReportedWithFileLineAndName) {
     }
 }
 
-TEST(SceneFile, AValueThatCannotBeReadTakesItsDefault) {
+TEST(SceneFile, AValueThatCannotBeReadTakesItsDefaultAndOneTooLargeIsHeld) {
     TestWorld game;
-    game.load("<object name='x' at='5 two 2'><sprite color='reddish'/><camera order='3e9'/></object>",
+    game.load("<object name='x' at='5 two 2'><camera background='reddish' order='3e9'/></object>",
               "<material name='m' color='${tone}'/>");
     const ObjectRef x = game.world().find("x");
     EXPECT_EQ(x->position(), Vec3(0));
-    EXPECT_EQ(x->renderer().material.color, Color(1));
+    EXPECT_EQ(x->tryGet<Camera>()->background, kBlack);
+    // Beyond an int, the conversion would be undefined.
     EXPECT_GT(x->tryGet<Camera>()->order, 2'000'000'000);
     game.world().library().material("m");
     const std::vector<std::string> faults = game.takeFaults();
     EXPECT_THAT(faults, testing::Contains(R"(scenes/test.xml:1: <object> "x" has "two" for a number)"));
-    EXPECT_THAT(faults, testing::Contains(R"(scenes/test.xml:1: <sprite> has "reddish" for a colour)"));
+    EXPECT_THAT(faults, testing::Contains(R"(scenes/test.xml:1: <camera> has "reddish" for a colour)"));
     EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(R"(<mistake> no parameter "${tone}")")));
 }
 

@@ -104,14 +104,19 @@ TEST_F(MenuPlay, AnEarlyTapDoesNotBreakOffThePlanetsReturn) {
 TEST_F(MenuPlay, NoTextShrinksBeyondReadingInAnyLanguage) {
     launchToMenu(driver);
     tap("Dugme setup");
-    for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
+    for (std::size_t turn = 0; turn < kLanguageCodes.size(); ++turn) {
         driver.tap("Dugme skrol Desno");
         waitSeconds(driver, 1);
+        const std::string language = driver.preferences().getString("IzabraniJezik");
+        // What is on the screen, as large as it shows; and every other text of the menu, at its own scale.
         const std::vector<SeenText> texts = driver.texts();
         EXPECT_GT(texts.size(), 4U);
-        for (const SeenText& text : texts) {
-            EXPECT_GE(text.em, kSmallestReadableEm)
-                << text.name << " in " << driver.preferences().getString("IzabraniJezik");
+        for (const SeenText& text : texts)
+            EXPECT_GE(text.em, kSmallestReadableEm) << text.name << " in " << language;
+        for (TextMesh* text : driver.world().all<TextMesh>()) {
+            if (text->text.empty()) continue;
+            EXPECT_GE(text->layout().em, kSmallestReadableEm / kPixelsPerUnit)
+                << text->object().name() << " in " << language;
         }
     }
 }

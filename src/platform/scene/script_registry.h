@@ -13,8 +13,8 @@ namespace pelvaro {
 
 class Node;
 
-// The values that a scene gives a script: the attributes of its <script> element. A material, mesh or font
-// that is asked for and missing is a fault, and so is a value that is never asked for.
+// The values that a scene gives a script: the attributes of its <script> element. An object, material, mesh
+// or font that is asked for and missing is a fault, and so is a value that is never asked for.
 class ScriptSettings {
 public:
     ScriptSettings(Object& owner, const Node& node) : owner_(owner), node_(node) {}

@@ -17,7 +17,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
     const Room caption{20, 1};
     const Room title{32, 1};
     const Room tip{static_cast<std::size_t>(pelvaro::helpWidth(game)), 6};
-    const Room goal{22, 3};
+    const Room goal{pelvaro::kGoalWidth, 3};
     const Room prompt{width(pelvaro::kPromptWidth), 3};
     const Room hint{width(pelvaro::kHintWidth), 4};
 
@@ -71,7 +71,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
         {"hint-trapped", hint},
         unused,
         unused,
-        {"log-in-hint", {13, 4}},
+        {"log-in-hint", {pelvaro::kShortWidth, 4}},
         {"more-games", caption},
     };
     if (game.usesOtherFont()) std::swap(slots.back(), slots[slots.size() - 2]);
