@@ -39,17 +39,14 @@ void Achievements::copyLevel(int level) {
 
 void Achievements::load(Preferences& preferences, const Log& log) {
     const std::vector<std::optional<int>> stored = splitNumbers(preferences.getString(kKey));
-    // Counts are added to, so one near the largest int would wrap round.
-    const auto isSoundCount = [](const std::optional<int>& count) {
-        return count && *count >= 0 && *count <= kMostOfACount;
-    };
-    const bool isSound = stored.size() == counters_.size() && std::ranges::all_of(stored, isSoundCount);
-    if (preferences.has(kKey) && !isSound) log.warning("Repaired the stored \"achievements\"");
-
+    bool isSound = stored.size() == counters_.size();
     for (std::size_t index = 0; index < counters_.size(); ++index) {
-        counters_[index] =
-            index < stored.size() ? std::clamp(stored[index].value_or(0), 0, kMostOfACount) : 0;
+        const std::optional<int> count = index < stored.size() ? stored[index] : std::nullopt;
+        // Counts are added to, so one near the largest int would wrap round.
+        counters_[index] = std::clamp(count.value_or(0), 0, kMostOfACount);
+        isSound = isSound && count == counters_[index];
     }
+    if (preferences.has(kKey) && !isSound) log.warning("Repaired the stored \"achievements\"");
     loaded_ = true;
     store(preferences);
 }
