@@ -44,7 +44,11 @@ within() {
     local deadline=$((SECONDS + seconds))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
-        [ -n "$game_pid" ] && has_ended && return 1
+        # A program that has ended brings nothing about any more, though it may have done so since the first try.
+        if [ -n "$game_pid" ] && has_ended; then
+            "$@"
+            return
+        fi
         sleep 0.25
     done
 }
