@@ -1,5 +1,7 @@
 #include "desktop/application.h"
 
+#include "game/game_state.h"
+
 namespace pelvaro {
 
 Application::Application(Setup setup)
@@ -48,7 +50,7 @@ void Application::runFrame(const std::function<void()>& draw) {
     idle();
     web_.poll();
     plugin_.update(world);
-    overlay_.update(world);
+    overlay_.update(world, game().state().progress.language);
     world.runFrame(draw);
     controls().afterFrame();
 }

@@ -4,6 +4,7 @@
 
 #include "bake/interface/layout.h"
 #include "bake/interface/texts.h"
+#include "content/host_texts.h"
 
 namespace bake {
 namespace {
@@ -50,6 +51,36 @@ TEST(InterfaceTexts, AFaultyTableIsRefusedWithTheKey) {
     expectRefusal({"mian-menu", "Menu"}, "unknown text mian-menu");
     expectRefusal({"winner", "Winner"}, "winner is given twice");
     expectRefusal({"main-menu", "All the way back to the menu"}, "main-menu takes 2 lines");
+}
+
+TEST(HostTexts, StandInTheGamesOrderWithRoomForTwoLinesAndTheName) {
+    const auto hostTable = [](const std::string& greeting, const std::string& copied) {
+        return std::vector<Row>{{"t", {"type-your-name", "Type"}},  {"t", {"greeting", greeting}},
+                                {"t", {"copied", copied}},          {"t", {"not-copied", "No"}},
+                                {"t", {"no-offers", "None"}},       {"t", {"no-web-page", "No page"}},
+                                {"t", {"no-browser", "No browser"}}};
+    };
+    const std::vector<std::string> texts = arrangeHostTexts(hostTable("Hi, @!", "Copied"), language("en"));
+    EXPECT_EQ(texts.at(static_cast<std::size_t>(pelvaro::HostText::Greeting)), "Hi, @!");
+    EXPECT_EQ(texts.at(static_cast<std::size_t>(pelvaro::HostText::TypeYourName)), "Type");
+
+    const std::string twoLines(60, 'x');
+    const std::string twoWideLines = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+    EXPECT_NO_THROW(arrangeHostTexts(hostTable("@", "Copied " + std::string(40, 'x')), language("en")));
+    struct Refused {
+        std::string code, greeting, copied, message;
+    };
+    const std::vector<Refused> refused{
+        {"en", "Hi!", "Copied", "greeting must have one @"},
+        {"en", "@ and @", "Copied", "greeting must have one @"},
+        {"en", "@", "Copied " + twoLines + " " + twoLines, "copied takes 3 lines"},
+        {"zh", "@", twoWideLines + twoWideLines, "copied takes 3 lines"},
+    };
+    for (const Refused& table : refused) {
+        EXPECT_THAT([&] { arrangeHostTexts(hostTable(table.greeting, table.copied), language(table.code)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(table.message)))
+            << table.code << ' ' << table.greeting;
+    }
 }
 
 TEST(InterfaceTexts, LinesAreCountedAsTheGameWraps) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "desktop/services/host_phrases.h"
+#include "game/game_state.h"
 #include "platform/runtime.h"
 #include "small_game.h"
 
@@ -150,6 +152,23 @@ TEST_F(LocalServices, TheInputLineShowsWhileTheKeyboardIsOpen) {
     driver.back();
     driver.step(kFramesPerSecond);
     EXPECT_THAT(driver.texts(), IsEmpty());
+}
+
+TEST_F(LocalServices, SpeakThePlayersLanguage) {
+    Language& language = driver.game().state().progress.language;
+    language.choose("_de");
+    driver.host().offerWall.showOffers();
+    EXPECT_TRUE(toasts("Version des Spiels"));
+    driver.world().keyboard().open("");
+    EXPECT_TRUE(toasts("Gib deinen Namen ein"));
+
+    // An Arabic line is drawn turned around, and the name with it.
+    Language arabic;
+    arabic.choose("_ar");
+    const std::string greeting =
+        HostPhrases().say(HostText::Greeting, arabic, driver.world().library(), "Bea27");
+    EXPECT_THAT(greeting, testing::HasSubstr("Bea27"));
+    EXPECT_THAT(greeting, testing::Not(testing::HasSubstr("@")));
 }
 
 TEST(LocalActivity, ReportsEventsToTheLogAndShowsToasts) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "content/host_texts.h"
 #include "drive/driver.h"
 #include "support/folders.h"
 
@@ -16,6 +17,13 @@ public:
              {"fonts", "ui", "_landmark", "scenes/fonts.xml", "scenes/host", "scenes/common"}) {
             std::filesystem::copy(bakedAssets() / part, folder_.path() / part,
                                   std::filesystem::copy_options::recursive);
+        }
+        for (const auto& language : std::filesystem::directory_iterator(bakedAssets() / "XMLs")) {
+            const std::filesystem::path texts = language.path() / (std::string(kHostTexts) + ".xml");
+            if (!std::filesystem::exists(texts)) continue;
+            const std::filesystem::path copy = folder_.path() / "XMLs" / language.path().filename();
+            std::filesystem::create_directories(copy);
+            std::filesystem::copy(texts, copy);
         }
         std::ofstream(folder_.path() / "scenes/test.xml") << R"(<definitions><scene name="Intro">
                     <object name="Main Camera" at="0 0 -60"><camera size="5.4" main="true" background="space"/></object>)"

@@ -12,9 +12,9 @@ public:
 
     void open(const std::string& url) override {
         if (!isWebLink(url)) {
-            overlay_.toast("This version of the game has no web page to open here.");
+            overlay_.toast(HostText::NoWebPage);
         } else if (!surroundings_.openInBrowser(url)) {
-            overlay_.toast("Sorry, the web browser could not be started.");
+            overlay_.toast(HostText::NoBrowser);
         }
     }
 

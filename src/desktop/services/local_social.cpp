@@ -27,7 +27,7 @@ void LocalSocial::initialise(std::function<void()> done) {
 bool LocalSocial::isLoggedIn() const { return preferences_.getInt(kLoggedInKey) == 1; }
 
 void LocalSocial::logIn(const std::vector<std::string>& /*readPermissions*/, Reply reply) {
-    overlay_.toast("Hello, " + accountFirstName() + "! Your profile stays on this computer.");
+    overlay_.toast(HostText::Greeting, accountFirstName());
     inbox_.post([this, reply = std::move(reply)](World&) {
         preferences_.setInt(kLoggedInKey, 1);
         preferences_.save();
@@ -60,8 +60,7 @@ void LocalSocial::shareLink(const SharedLink& link, Reply reply) {
 
 bool LocalSocial::share(const std::string& text) {
     const bool copied = surroundings_.copyToClipboard(text);
-    overlay_.toast(copied ? "Copied to the clipboard. Paste it wherever you like!"
-                          : "Sorry, the text could not be copied to the clipboard.");
+    overlay_.toast(copied ? HostText::Copied : HostText::NotCopied);
     return copied;
 }
 

@@ -19,7 +19,7 @@ public:
     void spend(int points) override { raise(points == 0 ? Kind::PointsSpent : Kind::SpendFailed); }
     int currentBalance() const override { return 0; }
     void showOffers() override {
-        overlay_.toast("There are no offers in this version of the game.");
+        overlay_.toast(HostText::NoOffers);
         raise(Kind::ShowOffersFailed);
     }
     void showEarnedAlert() override {}

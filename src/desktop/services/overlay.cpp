@@ -12,20 +12,27 @@ Object& Overlay::part(World& world, std::string_view name) {
     return *root_->child(name);
 }
 
-void Overlay::update(World& world) {
+void Overlay::update(World& world, const Language& language) {
     if (toast_) {
+        const auto said = *std::exchange(toast_, std::nullopt);
+        const auto* own = std::get_if<HostText>(&said);
         Object& toast = part(world, "HostToast");
-        toast.textInChildren().text = *std::exchange(toast_, std::nullopt);
+        toast.textInChildren().text =
+            own ? phrases_.say(*own, language, world.library(), name_) : std::get<std::string>(said);
         toast.animation().playForwards("show");
     }
-    updateInputLine(world);
+    updateInputLine(world, language);
 }
 
-void Overlay::updateInputLine(World& world) {
+void Overlay::updateInputLine(World& world, const Language& language) {
     const Keyboard& keyboard = world.keyboard();
     if (!keyboard.active && !inputLineIsOut_) return;
 
     Object& line = part(world, "HostInputLine");
+    if (keyboard.active && !inputLineIsOut_) {
+        line.child("HostInputHint")->text().text =
+            phrases_.say(HostText::TypeYourName, language, world.library());
+    }
     if (keyboard.active != inputLineIsOut_) line.animation().playForwards(keyboard.active ? "open" : "close");
     inputLineIsOut_ = keyboard.active;
 

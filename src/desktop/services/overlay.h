@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "desktop/services/host_phrases.h"
 #include "platform/scene/world.h"
 
 namespace pelvaro {
@@ -10,18 +12,25 @@ namespace pelvaro {
 // What the host shows over the game: the prefab "HostOverlay", made when it is first needed.
 class Overlay {
 public:
-    // Shown from the next frame on, in place of the one before.
+    // Shown from the next frame on, in place of the one before: a text as the game gives it, or one of our
+    // own in the player's language.
     void toast(std::string text) { toast_ = std::move(text); }
+    void toast(HostText text, std::string name = "") {
+        toast_ = text;
+        name_ = std::move(name);
+    }
     // Before each frame.
-    void update(World& world);
+    void update(World& world, const Language& language);
 
     Object& part(World& world, std::string_view name);
 
 private:
-    void updateInputLine(World& world);
+    void updateInputLine(World& world, const Language& language);
 
     ObjectRef root_;
-    std::optional<std::string> toast_;
+    HostPhrases phrases_;
+    std::optional<std::variant<std::string, HostText>> toast_;
+    std::string name_;  // for a greeting
     bool inputLineIsOut_ = false;
 };
 

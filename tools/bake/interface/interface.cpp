@@ -2,6 +2,7 @@
 
 #include "bake/interface/texts.h"
 #include "bake/text/xml_list.h"
+#include "content/host_texts.h"
 
 namespace bake {
 
@@ -18,6 +19,11 @@ void planInterface(Plan& plan) {
         plan.add({"interface texts " + code, inputs(table), [=](Output& output) {
                       output.write(language.asset("Tekst za Geografiju"),
                                    xmlList(arrangeTexts(readTable(table), language)));
+                  }});
+        const Path hostTable = translations / "host" / (code + ".tsv");
+        plan.add({"host texts " + code, inputs(hostTable), [=](Output& output) {
+                      output.write(language.asset(pelvaro::kHostTexts),
+                                   xmlList(arrangeHostTexts(readTable(hostTable), language)));
                   }});
     }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/host_texts.h"
 #include "content/language.h"
 #include "content/text_widths.h"
 
@@ -75,6 +76,17 @@ std::vector<TextSlot> textSlots(const Language& language) {
         {"more-games", caption},
     };
     if (game.usesOtherFont()) std::swap(slots.back(), slots[slots.size() - 2]);
+    return slots;
+}
+
+std::vector<TextSlot> hostTextSlots(const Language& language) {
+    const std::size_t width =
+        inTheGame(language).hasWideGlyphs() ? pelvaro::kWideToastWidth : pelvaro::kToastWidth;
+    std::vector<TextSlot> slots;
+    slots.reserve(pelvaro::kHostTextKeys.size());
+    for (const std::string_view key : pelvaro::kHostTextKeys) slots.push_back({key, {width, 2}});
+    // Under the line where a name is typed.
+    slots.at(static_cast<std::size_t>(pelvaro::HostText::TypeYourName)).room.lines = 1;
     return slots;
 }
 

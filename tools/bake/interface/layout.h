@@ -15,5 +15,7 @@ struct TextSlot {
 
 // The slots in the order in which the game reads them.
 std::vector<TextSlot> textSlots(const Language& language);
+// Those of the desktop's own texts.
+std::vector<TextSlot> hostTextSlots(const Language& language);
 
 }  // namespace bake

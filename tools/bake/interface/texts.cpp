@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "bake/interface/layout.h"
+#include "content/host_texts.h"
 
 namespace bake {
 namespace {
@@ -28,10 +29,8 @@ bool isPlainLetter(char letter) {
     return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
 }
 
-}  // namespace
-
-std::vector<std::string> arrangeTexts(const std::vector<Row>& rows, const Language& language) {
-    const std::vector<TextSlot> slots = textSlots(language);
+std::vector<std::string> arranged(const std::vector<Row>& rows, const std::vector<TextSlot>& slots,
+                                  const Language& language) {
     std::vector<std::string> texts(slots.size());
     for (const Row& row : rows) {
         const auto slot = std::ranges::find(slots, row.at(0), &TextSlot::key);
@@ -44,6 +43,21 @@ std::vector<std::string> arrangeTexts(const std::vector<Row>& rows, const Langua
         if (slots[i].key.empty()) texts[i] = kUnusedText;
         if (texts[i].empty()) throw std::runtime_error(std::string(slots[i].key) + " is missing");
     }
+    return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> arrangeTexts(const std::vector<Row>& rows, const Language& language) {
+    return arranged(rows, textSlots(language), language);
+}
+
+std::vector<std::string> arrangeHostTexts(const std::vector<Row>& rows, const Language& language) {
+    std::vector<std::string> texts = arranged(rows, hostTextSlots(language), language);
+    const std::string& greeting = texts.at(static_cast<std::size_t>(pelvaro::HostText::Greeting));
+    if (std::ranges::count(greeting, pelvaro::kNamePlace.front()) != 1)
+        throw std::runtime_error("greeting must have one " + std::string(pelvaro::kNamePlace) +
+                                 " for the name");
     return texts;
 }
 

@@ -1,0 +1,48 @@
+#include "desktop/services/host_phrases.h"
+
+#include "content/arabian_script.h"
+#include "content/language.h"
+#include "content/word_wrap.h"
+#include "content/xml_resource.h"
+#include "platform/base/strings.h"
+#include "platform/data/library.h"
+
+namespace pelvaro {
+namespace {
+
+// Text meshes draw from left to right, so an Arabic text is turned around as a whole: the name goes in turned
+// already, as the baker turns the Latin words of a text.
+std::string withName(std::string text, const std::string& name, bool rightToLeft) {
+    if (const std::size_t place = text.find(kNamePlace); place != std::string::npos)
+        text.replace(place, kNamePlace.size(), rightToLeft ? reverseLines(name) : name);
+    return rightToLeft ? reverseLines(text) : text;
+}
+
+}  // namespace
+
+std::string HostPhrases::say(HostText what, const Language& language, const Library& library,
+                             const std::string& name) {
+    const auto index = static_cast<std::size_t>(what);
+    const std::vector<std::string>& own = textsOf(language.folderCode(), library);
+    const std::vector<std::string>& english = textsOf(kEnglish, library);
+    const std::string text = index < own.size() ? own[index] : index < english.size() ? english[index] : "";
+    if (text.empty()) return "";
+    const int width = language.hasWideGlyphs() ? kWideToastWidth : kToastWidth;
+    // The line breaks go in first, so that a right-to-left text is turned line by line.
+    return withName(NapraviTekstPitanja(text, width, language), name, language.isRightToLeft());
+}
+
+const std::vector<std::string>& HostPhrases::textsOf(std::string_view folderCode, const Library& library) {
+    if (const auto known = texts_.find(folderCode); known != texts_.end()) return known->second;
+    std::vector<std::string> texts;
+    for (XmlElement& element : readXmlList(library, languageResource(folderCode, kHostTexts)))
+        texts.push_back(std::move(element.text));
+    if (!texts.empty() && texts.size() != kHostTextKeys.size()) {
+        library.log().fault("The resource " + inQuotes(languageResource(folderCode, kHostTexts)) + " has " +
+                            std::to_string(texts.size()) + " texts instead of " +
+                            std::to_string(kHostTextKeys.size()));
+    }
+    return texts_.emplace(std::string(folderCode), std::move(texts)).first->second;
+}
+
+}  // namespace pelvaro
