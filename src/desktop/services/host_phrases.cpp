@@ -8,28 +8,20 @@
 #include "platform/data/library.h"
 
 namespace pelvaro {
-namespace {
-
-// Text meshes draw from left to right, so an Arabic text is turned around as a whole: the name goes in turned
-// already, as the baker turns the Latin words of a text.
-std::string withName(std::string text, const std::string& name, bool rightToLeft) {
-    if (const std::size_t place = text.find(kNamePlace); place != std::string::npos)
-        text.replace(place, kNamePlace.size(), rightToLeft ? reverseLines(name) : name);
-    return rightToLeft ? reverseLines(text) : text;
-}
-
-}  // namespace
 
 std::string HostPhrases::say(HostText what, const Language& language, const Library& library,
                              const std::string& name) {
     const auto index = static_cast<std::size_t>(what);
     const std::vector<std::string>& own = textsOf(language.folderCode(), library);
     const std::vector<std::string>& english = textsOf(kEnglish, library);
-    const std::string text = index < own.size() ? own[index] : index < english.size() ? english[index] : "";
-    if (text.empty()) return "";
-    const int width = language.hasWideGlyphs() ? kWideToastWidth : kToastWidth;
-    // The line breaks go in first, so that a right-to-left text is turned line by line.
-    return withName(NapraviTekstPitanja(text, width, language), name, language.isRightToLeft());
+    std::string text = index < own.size() ? own[index] : index < english.size() ? english[index] : "";
+    // Text meshes draw from left to right, so an Arabic text is turned around once it is wrapped: the name
+    // goes in turned already, as the baker turns the Latin words of a text.
+    const bool rightToLeft = language.isRightToLeft();
+    if (const std::size_t place = text.find(kNamePlace); place != std::string::npos)
+        text.replace(place, kNamePlace.size(), rightToLeft ? reverseLines(name) : name);
+    text = NapraviTekstPitanja(text, language.hasWideGlyphs() ? kWideToastWidth : kToastWidth, language);
+    return rightToLeft ? reverseLines(text) : text;
 }
 
 const std::vector<std::string>& HostPhrases::textsOf(std::string_view folderCode, const Library& library) {
