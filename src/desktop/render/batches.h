@@ -28,6 +28,9 @@ inline bool needsSamples(Paint paint) {
     return paint != Paint::Picture && paint != Paint::Text && paint != Paint::Atmosphere;
 }
 
+// The globe's shader reads its maps at their full size, so they need no smaller copies.
+inline bool readsFullSizeOnly(Paint paint) { return paint == Paint::Globe; }
+
 // All that has to be alike for triangles to share a draw call.
 struct DrawState {
     Paint paint = Paint::Plain;

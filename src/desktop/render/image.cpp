@@ -51,12 +51,13 @@ Image halve(const Image& image) {
 
 }  // namespace
 
-std::vector<Image> decodeMipmaps(std::string_view bytes, int halvings) {
+std::vector<Image> decodeMipmaps(std::string_view bytes, int halvings, bool fullSizeOnly) {
     std::vector<Image> levels;
     levels.push_back(decode(bytes));
     if (levels.back().pixels.empty()) return {};
     for (int i = 0; i < halvings; ++i) levels.back() = halve(levels.back());
-    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(halve(levels.back()));
+    while (!fullSizeOnly && (levels.back().width > 1 || levels.back().height > 1))
+        levels.push_back(halve(levels.back()));
     return levels;
 }
 

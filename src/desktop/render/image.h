@@ -14,8 +14,8 @@ struct Image {
     std::vector<std::uint8_t> pixels;
 };
 
-// A PNG or JPEG, halved `halvings` times, and then ever smaller copies down to one pixel. None if it is
-// damaged.
-std::vector<Image> decodeMipmaps(std::string_view bytes, int halvings);
+// A PNG or JPEG, halved `halvings` times, and then, unless it is read at `fullSizeOnly`, ever smaller copies
+// down to one pixel. None if it is damaged.
+std::vector<Image> decodeMipmaps(std::string_view bytes, int halvings, bool fullSizeOnly = false);
 
 }  // namespace pelvaro

@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include "desktop/render/tessellator.h"
 #include "platform/base/strings.h"
 #include "platform/components/renderer.h"
 #include "platform/scene/world.h"
@@ -64,12 +65,12 @@ void PictureTextures::beginFrame(World& world, int heightInPixels) {
     }
 }
 
-void PictureTextures::request(const PicturePtr& picture) {
-    if (picture) entryFor(picture).lastUsed = frame_;
+void PictureTextures::request(const PicturePtr& picture, bool fullSizeOnly) {
+    if (picture) entryFor(picture, fullSizeOnly).lastUsed = frame_;
 }
 
-GLuint PictureTextures::texture(const PicturePtr& picture, Log& log) {
-    Entry& entry = entryFor(picture);
+GLuint PictureTextures::texture(const PicturePtr& picture, Log& log, bool fullSizeOnly) {
+    Entry& entry = entryFor(picture, fullSizeOnly);
     entry.lastUsed = frame_;
     if (entry.decoding.valid() && (purpose_ == Purpose::Stills ||
                                    entry.decoding.wait_until(patienceEnds_) == std::future_status::ready)) {
@@ -78,14 +79,15 @@ GLuint PictureTextures::texture(const PicturePtr& picture, Log& log) {
     return entry.texture ? entry.texture->name() : 0;
 }
 
-PictureTextures::Entry& PictureTextures::entryFor(const PicturePtr& picture) {
+PictureTextures::Entry& PictureTextures::entryFor(const PicturePtr& picture, bool fullSizeOnly) {
     if (const auto found = entries_.find(picture); found != entries_.end()) return found->second;
 
     const int halvings = halvingsFor(*picture);
     std::string bytes = picture->file.empty() ? picture->bytes : resources_.read(picture->file).value_or("");
     Entry& entry = entries_[picture];
-    entry.decoding = std::async(
-        std::launch::async, [bytes = std::move(bytes), halvings] { return decodeMipmaps(bytes, halvings); });
+    entry.decoding = std::async(std::launch::async, [bytes = std::move(bytes), halvings, fullSizeOnly] {
+        return decodeMipmaps(bytes, halvings, fullSizeOnly);
+    });
     return entry;
 }
 
@@ -113,7 +115,7 @@ void PictureTextures::upload(Entry& entry, const Picture& picture, Log& log) {
         entry.bytes += image.pixels.size();
     }
     // Blending two levels would cost a software renderer twice the reads.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -121,7 +123,8 @@ void PictureTextures::upload(Entry& entry, const Picture& picture, Log& log) {
 void PictureTextures::planAhead(World& world) {
     ahead_.clear();
     for (const Renderer* renderer : world.all<Renderer>()) {
-        if (renderer->picture()) ahead_.emplace_back(renderer->picture());
+        if (renderer->picture())
+            ahead_.push_back({renderer->picture(), readsFullSizeOnly(paintOf(*renderer))});
     }
 }
 
@@ -129,9 +132,9 @@ void PictureTextures::planAhead(World& world) {
 void PictureTextures::workAhead(Log& log) {
     if (!ahead_.empty() && bytesHeld() > kBudgetAhead) ahead_.clear();
     for (; !ahead_.empty(); ahead_.pop_front()) {
-        const PicturePtr picture = ahead_.front().lock();
+        const PicturePtr picture = ahead_.front().picture.lock();
         if (!picture) continue;
-        Entry& entry = entryFor(picture);
+        Entry& entry = entryFor(picture, ahead_.front().fullSizeOnly);
         if (!entry.decoding.valid()) continue;
         if (entry.decoding.wait_for(0s) != std::future_status::ready) return;
         upload(entry, *picture, log);

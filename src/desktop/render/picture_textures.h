@@ -22,10 +22,11 @@ public:
     PictureTextures(Resources& resources, Purpose purpose) : resources_(resources), purpose_(purpose) {}
 
     void beginFrame(World& world, int heightInPixels);
-    // Starts on a picture that this frame is about to use, so that several are decoded side by side.
-    void request(const PicturePtr& picture);
+    // Starts on a picture that this frame is about to use, so that several are decoded side by side. One that
+    // is read at `fullSizeOnly` gets no smaller copies.
+    void request(const PicturePtr& picture, bool fullSizeOnly);
     // 0 for one that is damaged, or is not ready within the frame's patience.
-    GLuint texture(const PicturePtr& picture, Log& log);
+    GLuint texture(const PicturePtr& picture, Log& log, bool fullSizeOnly);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -38,7 +39,7 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    Entry& entryFor(const PicturePtr& picture);
+    Entry& entryFor(const PicturePtr& picture, bool fullSizeOnly);
     int halvingsFor(const Picture& picture) const;
     void upload(Entry& entry, const Picture& picture, Log& log);
     void planAhead(World& world);
@@ -49,7 +50,11 @@ private:
     Resources& resources_;
     Purpose purpose_;
     std::map<WeakPicture, Entry, std::owner_less<>> entries_;
-    std::deque<WeakPicture> ahead_;
+    struct Ahead {
+        WeakPicture picture;
+        bool fullSizeOnly = false;
+    };
+    std::deque<Ahead> ahead_;
     std::string scene_;
     int textureLimit_ = 0;
     bool halvesDrawings_ = false;

@@ -39,8 +39,9 @@ struct SceneRenderer::Parts {
     void requestPictures(const Pass& pass) {
         for (const Sight& sight : pass.sights) {
             if (sight.renderer == nullptr) continue;
-            pictures.request(sight.renderer->picture());
-            pictures.request(sight.renderer->material.detail);
+            const bool fullSizeOnly = readsFullSizeOnly(paintOf(*sight.renderer));
+            pictures.request(sight.renderer->picture(), fullSizeOnly);
+            pictures.request(sight.renderer->material.detail, fullSizeOnly);
         }
     }
 

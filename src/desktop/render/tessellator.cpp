@@ -25,18 +25,6 @@ glm::u8vec4 pack(Color color, Shading shading = Shading::Flat) {
 
 Color faded(Color color, float opacity) { return {Vec3(color), color.a * opacity}; }
 
-Paint paintOf(const Renderer& renderer) {
-    const bool pictured = renderer.picture() != nullptr;
-    switch (renderer.material.shading) {
-        case Shading::Atmosphere: return Paint::Atmosphere;
-        case Shading::Globe:
-            if (pictured && renderer.material.detail) return Paint::Globe;
-            [[fallthrough]];
-        case Shading::Lit: return pictured ? Paint::LitPicture : Paint::Lit;
-        default: return pictured ? Paint::Picture : Paint::Plain;
-    }
-}
-
 Paint paintOfParticles(const Material& material) { return material.picture ? Paint::Picture : Paint::Plain; }
 
 Cover coverOf(Paint paint, bool opaque) {
@@ -73,6 +61,18 @@ glm::mat3 normalMatrix(const glm::mat3& m) {
 }
 
 }  // namespace
+
+Paint paintOf(const Renderer& renderer) {
+    const bool pictured = renderer.picture() != nullptr;
+    switch (renderer.material.shading) {
+        case Shading::Atmosphere: return Paint::Atmosphere;
+        case Shading::Globe:
+            if (pictured && renderer.material.detail) return Paint::Globe;
+            [[fallthrough]];
+        case Shading::Lit: return pictured ? Paint::LitPicture : Paint::Lit;
+        default: return pictured ? Paint::Picture : Paint::Plain;
+    }
+}
 
 void Tessellator::add(const Sight& sight) {
     std::visit([&](const auto* subject) { add(sight, *subject); }, sight.subject);
@@ -251,8 +251,8 @@ void Tessellator::finish(const Sight& sight, Paint paint, Cover cover, const Pic
 
     DrawState state{paint, cover,          paint == Paint::Text ? glyphs_.texture() : 0,
                     0,     sight.mask.min, sight.mask.max};
-    if (picture) state.picture = pictures_.texture(picture, log_);
-    if (detail) state.detail = pictures_.texture(detail, log_);
+    if (picture) state.picture = pictures_.texture(picture, log_, readsFullSizeOnly(paint));
+    if (detail) state.detail = pictures_.texture(detail, log_, readsFullSizeOnly(paint));
 
     Vec3 min = made.front().position;
     Vec3 max = min;

@@ -10,6 +10,9 @@
 
 namespace pelvaro {
 
+// The shader that draws a renderer's mesh.
+Paint paintOf(const Renderer& renderer);
+
 // Turns what a camera sees into triangles in its space. Moving the vertices here, rather than in a shader,
 // lets hundreds of small models share one draw call.
 class Tessellator {
