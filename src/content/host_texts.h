@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "content/language.h"
 
 namespace pelvaro {
 
@@ -11,13 +14,17 @@ enum class HostText { Greeting, Copied, NotCopied, NoOffers, NoWebPage, NoBrowse
 
 inline constexpr std::array<std::string_view, 7> kHostTextKeys{
     "greeting", "copied", "not-copied", "no-offers", "no-web-page", "no-browser", "type-your-name"};
+static_assert(kHostTextKeys.size() == static_cast<std::size_t>(HostText::TypeYourName) + 1);
 inline constexpr std::string_view kHostTexts = "Host texts";
 // Where the greeting names the player. It has no direction of its own, so it stays where it is when the
 // baker arranges Arabic.
-inline constexpr std::string_view kNamePlace = "@";
+inline constexpr char kNamePlace = '@';
 
-// A toast has two lines, of at most these many characters.
-inline constexpr int kToastWidth = 46;
-inline constexpr int kWideToastWidth = 24;  // in the wide glyphs of Chinese, Japanese and Korean
+// A toast has two lines, each shorter than this many characters.
+inline int toastWidth(const Language& language) {
+    constexpr int kWidth = 46;
+    constexpr int kWideWidth = 24;  // in the wide glyphs of Chinese, Japanese and Korean
+    return language.hasWideGlyphs() ? kWideWidth : kWidth;
+}
 
 }  // namespace pelvaro

@@ -12,15 +12,15 @@ namespace pelvaro {
 std::string HostPhrases::say(HostText what, const Language& language, const Library& library,
                              const std::string& name) {
     const auto index = static_cast<std::size_t>(what);
-    const std::vector<std::string>& own = textsOf(language.folderCode(), library);
-    const std::vector<std::string>& english = textsOf(kEnglish, library);
-    std::string text = index < own.size() ? own[index] : index < english.size() ? english[index] : "";
+    const std::vector<std::string>* texts = &textsOf(language.folderCode(), library);
+    if (index >= texts->size()) texts = &textsOf(kEnglish, library);
+    std::string text = index < texts->size() ? (*texts)[index] : "";
     // Text meshes draw from left to right, so an Arabic text is turned around once it is wrapped: the name
     // goes in turned already, as the baker turns the Latin words of a text.
     const bool rightToLeft = language.isRightToLeft();
     if (const std::size_t place = text.find(kNamePlace); place != std::string::npos)
-        text.replace(place, kNamePlace.size(), rightToLeft ? reverseLines(name) : name);
-    text = NapraviTekstPitanja(text, language.hasWideGlyphs() ? kWideToastWidth : kToastWidth, language);
+        text.replace(place, 1, rightToLeft ? reverseLines(name) : name);
+    text = NapraviTekstPitanja(text, toastWidth(language), language);
     return rightToLeft ? reverseLines(text) : text;
 }
 

@@ -15,10 +15,10 @@ Object& Overlay::part(World& world, std::string_view name) {
 void Overlay::update(World& world, const Language& language) {
     if (toast_) {
         const auto said = *std::exchange(toast_, std::nullopt);
-        const auto* own = std::get_if<HostText>(&said);
+        const auto* own = std::get_if<OwnToast>(&said);
         Object& toast = part(world, "HostToast");
         toast.textInChildren().text =
-            own ? phrases_.say(*own, language, world.library(), name_) : std::get<std::string>(said);
+            own ? phrases_.say(own->text, language, world.library(), own->name) : std::get<std::string>(said);
         toast.animation().playForwards("show");
     }
     updateInputLine(world, language);

@@ -15,10 +15,7 @@ public:
     // Shown from the next frame on, in place of the one before: a text as the game gives it, or one of our
     // own in the player's language.
     void toast(std::string text) { toast_ = std::move(text); }
-    void toast(HostText text, std::string name = "") {
-        toast_ = text;
-        name_ = std::move(name);
-    }
+    void toast(HostText text, std::string name = "") { toast_ = OwnToast{text, std::move(name)}; }
     // Before each frame.
     void update(World& world, const Language& language);
 
@@ -27,10 +24,14 @@ public:
 private:
     void updateInputLine(World& world, const Language& language);
 
+    struct OwnToast {
+        HostText text;
+        std::string name;  // for a greeting
+    };
+
     ObjectRef root_;
     HostPhrases phrases_;
-    std::optional<std::variant<std::string, HostText>> toast_;
-    std::string name_;  // for a greeting
+    std::optional<std::variant<std::string, OwnToast>> toast_;
     bool inputLineIsOut_ = false;
 };
 

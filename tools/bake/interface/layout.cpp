@@ -80,8 +80,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
 }
 
 std::vector<TextSlot> hostTextSlots(const Language& language) {
-    const std::size_t width =
-        inTheGame(language).hasWideGlyphs() ? pelvaro::kWideToastWidth : pelvaro::kToastWidth;
+    const auto width = static_cast<std::size_t>(pelvaro::toastWidth(inTheGame(language)));
     std::vector<TextSlot> slots;
     slots.reserve(pelvaro::kHostTextKeys.size());
     for (const std::string_view key : pelvaro::kHostTextKeys) slots.push_back({key, {width, 2}});

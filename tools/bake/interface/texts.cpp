@@ -55,8 +55,8 @@ std::vector<std::string> arrangeTexts(const std::vector<Row>& rows, const Langua
 std::vector<std::string> arrangeHostTexts(const std::vector<Row>& rows, const Language& language) {
     std::vector<std::string> texts = arranged(rows, hostTextSlots(language), language);
     const std::string& greeting = texts.at(static_cast<std::size_t>(pelvaro::HostText::Greeting));
-    if (std::ranges::count(greeting, pelvaro::kNamePlace.front()) != 1)
-        throw std::runtime_error("greeting must have one " + std::string(pelvaro::kNamePlace) +
+    if (std::ranges::count(greeting, pelvaro::kNamePlace) != 1)
+        throw std::runtime_error("greeting must have one " + std::string(1, pelvaro::kNamePlace) +
                                  " for the name");
     return texts;
 }
