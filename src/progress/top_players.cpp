@@ -32,7 +32,7 @@ constexpr int kPlacesPerLevel = 300;
 constexpr int kRowsAbovePlayer = 3;
 constexpr int kLeadersAhead = 140;  // levels
 constexpr int kHighestLeaderLevel = kHighestLevel + kLeadersAhead;
-// Positions below 1 are shown as 1; beyond these no stored one makes sense.
+// Beyond these no stored position makes sense.
 constexpr int kLowestPosition = -kMostOfACount;
 constexpr int kHighestPosition = kBands[0].high;
 
@@ -110,10 +110,14 @@ void fillRankingBoard(const Venue& venue, std::string_view suffix) {
 
     std::vector<std::string> names = top.namesList;
     names.insert(names.begin() + kRowsAbovePlayer, venue.player.name);
-    const int firstPosition = std::max(top.pozicija - kRowsAbovePlayer, 1);
+    // The player's own row always tells the player's place, first at best; rows above first place are faded
+    // out, and still found the next time.
+    const int firstPosition = std::max(top.pozicija, 1) - kRowsAbovePlayer;
     for (int row = 0; row < std::ssize(names); ++row) {
         const std::string path = "P" + std::to_string(row + 1) + std::string(suffix);
-        venue.showText(path + "/Poz", std::to_string(firstPosition + row) + ".");
+        const int position = firstPosition + row;
+        venue.find(path)->opacity = position >= 1 ? 1 : 0;
+        venue.showText(path + "/Poz", std::to_string(position) + ".");
         venue.showText(path + "/name", names[row]);
         venue.showText(path + "/level", inBrackets(level));
     }

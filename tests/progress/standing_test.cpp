@@ -7,6 +7,7 @@ namespace pelvaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Standing = VenueTest;
 
 TEST_F(Standing, EachLevelOfAMatchNeedsMoreThanTheLast) {
@@ -90,9 +91,17 @@ TEST_F(Standing, TheBoardKeepsTheLeadersAheadAndNobodyAboveFirstPlace) {
     EXPECT_THAT((std::array{text("LusaLevel"), text("DufoLevel"), text("OrvinLevel")}),
                 ElementsAre("[302]", "[202]", "[152]"));
 
-    progress.topPlayers.pozicija = -250;
-    fillRankingBoard(menu());
-    EXPECT_EQ(text("P1/Poz"), "1.");
+    // Rows that would stand above first place are put away, and the player's own row tells the player's
+    // place.
+    for (const auto& [position, rowsShown, ownPlace] : {std::tuple{2, 4, "2."}, std::tuple{-250, 3, "1."}}) {
+        progress.topPlayers.pozicija = position;
+        fillRankingBoard(menu());
+        int shown = 0;
+        for (const char* row : {"P1", "P2", "P3", "P4", "P5", "P6"})
+            shown += world().find(row)->opacity > 0 ? 1 : 0;
+        EXPECT_EQ(shown, rowsShown) << position;
+        EXPECT_EQ(text("P4/Poz"), ownPlace);
+    }
 }
 
 }  // namespace
