@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,6 +39,11 @@ struct PlayerInfo {
     int coins = 0;
     bool unlimitedEnergy = false;
     bool removeAdds = false;
+
+    // Coins earned stop at the ceiling of counts, where later sums cannot wrap the balance round.
+    void earnCoins(int amount) {
+        coins = static_cast<int>(std::min<std::int64_t>(std::int64_t{coins} + amount, kMostOfACount));
+    }
 };
 
 using ProfileCount = int PlayerInfo::*;

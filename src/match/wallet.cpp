@@ -10,7 +10,7 @@ constexpr double kFlightSeconds = 0.8;
 
 void Dodaj1(Match& match) {
     match.animation("Dugme shop").play("Novcic se dodaje");
-    ++match.player.coins;
+    match.player.earnCoins(1);
     match.store({&PlayerInfo::coins});
     match.preferences.save();
     match.showCoins();

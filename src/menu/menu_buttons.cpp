@@ -129,7 +129,7 @@ void MenuButtons::tapBird() {
     bird.play("Pticica skok");
     if (++pticicaClick_ != kTapsForCoin) return;
     venue_.find("coins partikli ptica")->particles().emit(1);
-    ++venue_.player.coins;
+    venue_.player.earnCoins(1);
     venue_.store({&PlayerInfo::coins});
     venue_.showCoins();
 }

@@ -74,7 +74,7 @@ bool collectDueGift(const Venue& venue) {
 }
 
 void payGift(const Venue& venue) {
-    venue.player.coins += kGiftCoins;
+    venue.player.earnCoins(kGiftCoins);
     venue.store({&PlayerInfo::coins});
     venue.showCoins();
     venue.preferences.save();

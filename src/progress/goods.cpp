@@ -1,7 +1,6 @@
 #include "progress/goods.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "content/player_info.h"
 #include "platform/runtime.h"
@@ -31,10 +30,8 @@ constexpr std::array<Goods, 9> kGoods{{
 void addCoins(const Venue& venue, int amount, int coinParticles) {
     venue.find("coins partikli")->particles().emit(coinParticles);
     venue.playSound("coinsZvuk");
-    // An advert network's reward is whatever it says. The balance stays where later sums cannot wrap it
-    // round.
-    const std::int64_t coins = std::int64_t{venue.player.coins} + amount;
-    venue.player.coins = static_cast<int>(std::min<std::int64_t>(coins, kMostOfACount));
+    // An advert network's reward is whatever it says.
+    venue.player.earnCoins(amount);
     venue.store({&PlayerInfo::coins});
     venue.showCoins();
 }

@@ -43,7 +43,7 @@ void award(Match& match, const SlotPrize& prize) {
         match.addItem(*prize.item, prize.amount);
         return;
     }
-    match.player.coins += prize.amount;
+    match.player.earnCoins(prize.amount);
     match.store({&PlayerInfo::coins});
     match.showCoins();
     match.find("coins partikli2")->particles().emit(5);

@@ -106,6 +106,13 @@ TEST_F(Time, TheMenuPaysTheGiftAfterThreeHoursOnceADay) {
         returnAt(menu(), date);
         EXPECT_EQ(preferences.getInt("coins"), coins) << date;
     }
+
+    player.coins = kMostOfACount - 10;
+    for (const char* date : {"7/3/2024/9/0", "7/3/2024/12/1"}) {
+        goToBackground(menu());
+        returnAt(menu(), date);
+    }
+    EXPECT_EQ(preferences.getInt("coins"), kMostOfACount) << "the gift stops at the ceiling of counts";
 }
 
 TEST_F(Time, ADamagedGiftIsDisarmedSoThatItCanBeArmedAgain) {
