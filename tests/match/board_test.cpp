@@ -189,7 +189,11 @@ TEST_F(Board, AStoppedHumanSitsOutARoundWithoutATapOrEnergy) {
     match().opponent(2).plystop = true;
     test.step(2);
     EXPECT_TRUE(match().round.underWay);
+    // The pause button does not leave for a round that nobody started, but it takes no taps either.
+    const Collider& pause = test.world().find("Dugme profil2")->collider();
+    EXPECT_FALSE(pause.enabled);
     ASSERT_TRUE(runUntil([this] { return match().round.waitForContinue; }));
+    EXPECT_TRUE(pause.enabled);
     EXPECT_EQ(match().human().position(), before);
     EXPECT_EQ(player.energy, 24);
 }

@@ -38,18 +38,19 @@ void ContinueButton::setPresent(bool present) const { pelvaro::setPresent(*butto
 
 void ContinueButton::refuseTaps() const { button_->collider().enabled = false; }
 
-PauseButton::PauseButton(World& world) : button_(world.find("Dugme pauza")) {}
+PauseButton::PauseButton(World& world)
+    : button_(world.find("Dugme pauza")), face_(world.find("Dugme profil2")) {}
 
 void PauseButton::comeIn() {
     if (!std::exchange(in_, true)) enableAndPlay(*button_->parent(), "dugmePauza");
-    button_->collider().enabled = true;
+    face_->collider().enabled = true;
 }
 
 void PauseButton::leave() {
     if (std::exchange(in_, false)) enableAndPlay(*button_->parent(), "dugmePauzaOdlazi");
 }
 
-void PauseButton::refuseTaps() const { button_->collider().enabled = false; }
+void PauseButton::refuseTaps() const { face_->collider().enabled = false; }
 
 RankingColumn::RankingColumn(World& world) : column_(world.find("Dugmici pozicija igraca")) {}
 

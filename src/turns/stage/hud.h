@@ -40,6 +40,7 @@ public:
 
 private:
     ObjectRef button_;
+    ObjectRef face_;  // what takes the taps
     bool in_ = false;
 };
 
