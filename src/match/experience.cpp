@@ -55,6 +55,8 @@ void reportLevelUp(const Match& match) {
     callActivity(match.world, "LevelUp", {"LevelUp_" + std::to_string(match.player.level)});
 }
 
+// Every caption in the player's language, the inventory's included: a fixed English word there would be the
+// one caption left untranslated.
 void showPlayerProfile(const Match& match) {
     const GameTextTable& texts = match.tekstovi;
     showProfile(match,

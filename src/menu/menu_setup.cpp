@@ -89,6 +89,8 @@ void startMenu(Menu& menu) {
     stars->renderer().enabled = false;
     venue.find("Intro/Camera")->camera().enabled = true;
 
+    // The profile's captions stay as the text table set them at creation, in the player's language: a fixed
+    // English word over the inventory would leave one caption untranslated.
     parkProfilePanel(venue);
     showItemCounts(venue);
     showEnergyOrMax(venue);

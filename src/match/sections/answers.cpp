@@ -20,6 +20,7 @@ std::optional<int> slotOf(const Object& answer) {
 }  // namespace
 
 void handleAnswers(Match& match, Taps& taps) {
+    // Once a question is settled, a tap would pay or move a second time.
     if (match.ending.kraj || match.question.settled) return;
     const ObjectRef hit = taps.tap(taps.clickedOn, Taps::Rule::SameObject);
     if (!hit) return;

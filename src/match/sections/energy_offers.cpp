@@ -26,7 +26,7 @@ void leaveOffers(Match& match) {
 
 void closeSmallBuy(const Match& match) { match.animation("Plane 1").playBackwards("SmallBuy 1"); }
 
-// As far as the coins pay.
+// As far as the coins pay, and never less than the player has: buying must not trade energy back for coins.
 void buyEnergy(Match& match) {
     match.animation("fillEnergyHolder2").play();
     match.controller.callAfter(0.5, "antT", [&match] { closeSmallBuy(match); });

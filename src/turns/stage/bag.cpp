@@ -92,6 +92,8 @@ ObjectRef Bag::button(Item item) const {
 void Bag::setShown(Item item, bool shown) const {
     const ObjectRef face = button(item);
     for (const ObjectRef& part : {face, face->child(0), face->child(1)}) part->renderer().enabled = shown;
+    // A button that cannot be seen must not take a tap, or coins would go on a power-up the player never
+    // chose.
     face->collider().enabled = shown;
 }
 
