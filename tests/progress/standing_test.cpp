@@ -7,7 +7,6 @@ namespace pelvaro {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using Standing = VenueTest;
 
 TEST_F(Standing, EachLevelOfAMatchNeedsMoreThanTheLast) {
