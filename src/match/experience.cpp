@@ -30,6 +30,9 @@ Sequence NewLevel(Match& match) {
     co_await seconds(0.6);
     raiseLevel(match.progress);
     saveLevel(match);
+    // The popup has just told the new level: the profile must not go on with the old one until the next
+    // answer.
+    showPlayerProfile(match);
     reportLevelUp(match);
 }
 

@@ -122,7 +122,7 @@ TEST_F(Answers, TheCountdownRunsOutAfter21SecondsAndTakesNoLateTaps) {
     EXPECT_EQ(player.coins, 0);
 }
 
-TEST_F(Answers, ANewLevelIsStoredWithItsAchievements) {
+TEST_F(Answers, ANewLevelIsStoredWithItsAchievementsAndShown) {
     player.expiriance = 49;
     load();
     ASSERT_TRUE(runToQuestion());
@@ -132,6 +132,8 @@ TEST_F(Answers, ANewLevelIsStoredWithItsAchievements) {
     test.stepSeconds(0.7F);
     // On disk at once, for a crash would lose what is only in memory.
     EXPECT_EQ(test.saveFile.savedInt("level"), 2);
+    EXPECT_EQ(test.world().find("LevelText")->text().text, "text: 2");
+    EXPECT_EQ(test.world().find("expText")->text().text, "Exp:9/300");
     EXPECT_THAT(test.saveFile.savedText("achievements"), testing::StartsWith("0|2|2|2|"));
     EXPECT_THAT(test.activity.calls, Contains(ElementsAre("LevelUp", "LevelUp_2")));
 }

@@ -71,6 +71,8 @@ constexpr const char* kInterface = R"(
   </object>
 </object>
 <object name="TimerText"><text/></object>
+<object name="LevelText"><text/></object>
+<object name="expText"><text/></object>
 <object name="Karakter telo">
   <animation>
     <clip name="Karakter idle 1" length="2"/><clip name="Karakter razmislja" length="1"/>
