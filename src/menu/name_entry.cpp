@@ -5,6 +5,7 @@
 namespace pelvaro {
 
 void NameEntry::open() {
+    before_ = venue_.player.name;
     venue_.world.keyboard().open(venue_.player.name);
     isOpen_ = true;
 }
@@ -13,15 +14,22 @@ void NameEntry::follow() {
     constexpr std::size_t kLongestName = 8;
     if (!isOpen_) return;
     const Keyboard& keyBoard = venue_.world.keyboard();
-    if (!keyBoard.canceled) {
-        venue_.player.name = firstCharacters(keyBoard.text, kLongestName);
-        venue_.preferences.setString("name", venue_.player.name);
-        venue_.showText("PlayerName", venue_.player.name);
-        venue_.showText("P4/name", venue_.player.name);
-    }
+    if (!keyBoard.canceled) show(firstCharacters(keyBoard.text, kLongestName));
     if (keyBoard.active) return;
     isOpen_ = false;
+    // The name may be empty while it is typed, but a player is not left without one.
+    if (trim(venue_.player.name).empty()) {
+        venue_.world.log().warning("A blank name is not taken; the name stays " + before_);
+        show(before_);
+    }
     venue_.preferences.save();
+}
+
+void NameEntry::show(const std::string& name) const {
+    venue_.player.name = name;
+    venue_.preferences.setString("name", name);
+    venue_.showText("PlayerName", name);
+    venue_.showText("P4/name", name);
 }
 
 }  // namespace pelvaro

@@ -13,8 +13,11 @@ public:
     void follow();
 
 private:
+    void show(const std::string& name) const;
+
     Venue venue_;
     bool isOpen_ = false;
+    std::string before_;  // the name as the entry opened
 };
 
 }  // namespace pelvaro

@@ -70,10 +70,19 @@ TEST_F(Screens, TheBackKeyClosesOnePanelAtATimeAndThenQuits) {
     EXPECT_THAT(activity.calls.back(), ElementsAre("startAction", "Exit"));
 }
 
-TEST_F(Screens, TheNameIsCutBetweenCharactersAlsoWhenTheKeyboardClosesAtOnce) {
+TEST_F(Screens, TheNameIsCutBetweenCharactersAndNeverLeftBlank) {
     openMenu();
     tap("PlayerName");
     world().keyboard().text = "Ђорђе Петровић";
+    world().keyboard().accept();
+    step();
+    EXPECT_EQ(preferences.getString("name"), "Ђорђе Пе");
+    EXPECT_EQ(text("PlayerName"), "Ђорђе Пе");
+
+    tap("PlayerName");
+    world().keyboard().text = "  ";
+    step();
+    EXPECT_EQ(text("PlayerName"), "  ") << "the name follows the keyboard while it is open";
     world().keyboard().accept();
     step();
     EXPECT_EQ(preferences.getString("name"), "Ђорђе Пе");
