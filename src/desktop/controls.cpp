@@ -36,17 +36,27 @@ void Controls::releaseBack() {
 
 void Controls::type(std::string_view text) {
     if (!isTyping()) return;
-    std::u32string line = decodeUtf8(world_.keyboard().text);
+    Keyboard& keyboard = world_.keyboard();
+    std::u32string line = keyboard.selected ? U"" : decodeUtf8(keyboard.text);
+    bool typed = false;
     for (const char32_t character : decodeUtf8(text)) {
         const bool canBeShown = character >= U' ' && world_.host().typeface.advance(character);
-        if (canBeShown && line.size() < kLongestLine) line += character;
+        if (!canBeShown || line.size() >= kLongestLine) continue;
+        line += character;
+        typed = true;
     }
-    world_.keyboard().text = encodeUtf8(line);
+    if (!typed) return;
+    keyboard.text = encodeUtf8(line);
+    keyboard.selected = false;
 }
 
 void Controls::eraseLast() {
-    std::string& text = world_.keyboard().text;
-    if (isTyping() && !text.empty()) text = firstCharacters(text, decodeUtf8(text).size() - 1);
+    Keyboard& keyboard = world_.keyboard();
+    if (!isTyping()) return;
+    if (keyboard.selected) keyboard.text.clear();
+    if (!keyboard.text.empty())
+        keyboard.text = firstCharacters(keyboard.text, decodeUtf8(keyboard.text).size() - 1);
+    keyboard.selected = false;
 }
 
 void Controls::acceptText() {

@@ -21,7 +21,8 @@ public:
     void releaseBack();
 
     bool isTyping() const { return world_.keyboard().active && ending_ == Ending::None; }
-    // Leaves out what cannot be shown.
+    // Leaves out what cannot be shown. The first key replaces the prefilled text, as a player who taps a name
+    // to change it expects.
     void type(std::string_view text);
     void eraseLast();
     void acceptText();

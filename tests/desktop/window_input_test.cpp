@@ -52,6 +52,10 @@ protected:
 };
 
 TEST_F(TextEntry, EditsByCharacterAndStaysOpenUntilTheGameHasSeenTheLastKey) {
+    controls.type("\n");
+    EXPECT_TRUE(keyboard.selected) << "a key that types nothing replaces nothing";
+    controls.type("Zoë");
+    EXPECT_FALSE(keyboard.selected);
     controls.eraseLast();
     controls.type("é\n\xFF!");
     controls.acceptText();
@@ -62,6 +66,20 @@ TEST_F(TextEntry, EditsByCharacterAndStaysOpenUntilTheGameHasSeenTheLastKey) {
     EXPECT_EQ(keyboard.text, "Zoé!");
     EXPECT_FALSE(keyboard.active);
     EXPECT_FALSE(keyboard.canceled);
+}
+
+TEST_F(TextEntry, TheFirstKeyReplacesThePrefilledText) {
+    controls.type("A");
+    EXPECT_EQ(keyboard.text, "A");
+    controls.type("n");
+    EXPECT_EQ(keyboard.text, "An");
+
+    keyboard.open("User81314");
+    controls.eraseLast();
+    EXPECT_EQ(keyboard.text, "");
+    controls.eraseLast();
+    controls.type("민수");
+    EXPECT_EQ(keyboard.text, "민수");
 }
 
 TEST_F(TextEntry, AClickAcceptsAndStillReachesTheGame) {

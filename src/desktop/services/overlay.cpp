@@ -38,8 +38,13 @@ void Overlay::updateInputLine(World& world, const Language& language) {
 
     TextMesh& typed = line.child("HostTyped")->text();
     typed.text = keyboard.text;
-    const float end = typed.text.empty() ? 0 : typed.layout().bounds.max.x;
-    typed.object().child("HostCaret")->setLocalPosition({end, 0, 0});
+    const Rect bounds = typed.text.empty() ? Rect{} : typed.layout().bounds;
+    typed.object().child("HostCaret")->setLocalPosition({bounds.max.x, 0, 0});
+    // What the first key will replace stands out.
+    Object& selection = *typed.object().child("HostSelection");
+    selection.opacity = keyboard.selected && !typed.text.empty() ? 1 : 0;
+    selection.setLocalPosition({(bounds.min.x + bounds.max.x) / 2, 0, selection.localPosition().z});
+    selection.setLocalScale({bounds.max.x - bounds.min.x, 1, 1});
 }
 
 }  // namespace pelvaro

@@ -66,8 +66,9 @@ struct Keyboard {
     bool active = false;
     bool canceled = false;
     std::string text;
+    bool selected = false;  // the text is as it was prefilled, and the first key replaces it
 
-    void open(std::string prefilled) { *this = {true, false, std::move(prefilled)}; }
+    void open(std::string prefilled) { *this = {true, false, std::move(prefilled), true}; }
     void accept() { active = false; }
     void cancel() {
         active = false;
