@@ -53,9 +53,11 @@ void Controls::type(std::string_view text) {
 void Controls::eraseLast() {
     Keyboard& keyboard = world_.keyboard();
     if (!isTyping()) return;
-    if (keyboard.selected) keyboard.text.clear();
-    if (!keyboard.text.empty())
+    if (keyboard.selected) {
+        keyboard.text.clear();
+    } else if (!keyboard.text.empty()) {
         keyboard.text = firstCharacters(keyboard.text, decodeUtf8(keyboard.text).size() - 1);
+    }
     keyboard.selected = false;
 }
 
