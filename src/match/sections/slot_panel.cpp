@@ -6,8 +6,9 @@
 namespace pelvaro {
 
 void handleSlotMachine(Match& match, Taps& taps) {
+    taps.press(taps.clickedOn3);
     if (taps.back()) return leaveSlotMachine(match);
-    const ObjectRef hit = taps.tap(taps.clickedOn3, Taps::Rule::Anything);
+    const ObjectRef hit = taps.hit(taps.clickedOn3, Taps::Rule::Anything);
     if (!hit || !taps.clickedOn3) return;
     if (hit->name() == "Aparat back" && taps.clickedOn3->name() == hit->name()) leaveSlotMachine(match);
     if (hit->name() == "Wheel Centar") spinSlotMachine(match);
