@@ -72,6 +72,7 @@ Sequence LoadMenu::waitForMenu() {
     while (world().sceneName() != "Menu") co_await nextFrame();
     setSpeed(kIntoMenu, 1);
     setSpeed(kBackToMenu, 1);
+    co_await nextFrame();  // ends a frame after the menu is in
 }
 
 Sequence LoadMenu::waitForPlay() {
