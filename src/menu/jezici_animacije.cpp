@@ -40,6 +40,7 @@ void JeziciAnimacije::onFrame() {
     if (input_.GetMouseButtonDown(0)) press();
     if (input_.GetMouseButton(0) && input_.RaycastFunct(world()) == clickedOn_) hold();
     if (input_.GetMouseButtonUp(0)) release();
+    // Play stores the language in front. A snap in the same frame would choose another one than it stored.
     if (!startedStop_) glideOrSnap();
 }
 
