@@ -112,12 +112,11 @@ void CoinShop::buyItem(const ItemKind& kind, Object& button) {
     button.child(0)->animation().play();
 }
 
-// As far as the coins pay.
 void CoinShop::buyEnergy() {
     PlayerInfo& player = venue_.player;
     if (player.energy >= kFullEnergy) return;
     if (player.coins < kCoinsPerEnergy) return flip();
-    const int units = std::min(kFullEnergy - player.energy, player.coins / kCoinsPerEnergy);
+    const int units = energyTheCoinsBuy(player);
     player.energy += units;
     charge(units * kCoinsPerEnergy, 7, &PlayerInfo::energy);
     venue_.animation("fillEnergyHolder").play();

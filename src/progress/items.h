@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ inline constexpr std::array<ItemKind, 6> kItemKinds{{
 }};
 
 inline constexpr int kCoinsPerEnergy = 2;
+
+// Energy is bought as far as the coins pay, up to a full gauge.
+inline int energyTheCoinsBuy(const PlayerInfo& player) {
+    return std::clamp(std::min(player.coins / kCoinsPerEnergy, kFullEnergy - player.energy), 0, kFullEnergy);
+}
 
 constexpr const ItemKind& kindOf(Item item) { return kItemKinds.at(static_cast<std::size_t>(item)); }
 

@@ -1,8 +1,7 @@
 #include "turns/panels.h"
 
-#include <algorithm>
-
 #include "platform/runtime.h"
+#include "progress/items.h"
 #include "progress/profile_panel.h"
 #include "turns/match.h"
 
@@ -47,8 +46,7 @@ void openEnergyOffer(Match& match) {
     for (const char* other : {"buy stop2", "buy shortcut2", "buy slow2"})
         setPresent(*match.find(other), false);
     match.animation("Plane 1").playForwards("SmallBuy 1");
-    const int units = std::clamp(match.player.coins / kCoinsPerEnergy, 0, kFullEnergy);
-    match.showNumber("coinsText2", units * kCoinsPerEnergy);
+    match.showNumber("coinsText2", energyTheCoinsBuy(match.player) * kCoinsPerEnergy);
 }
 
 void dismissPauseMenu(Match& match) {

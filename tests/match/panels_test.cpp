@@ -45,7 +45,10 @@ TEST_F(Panels, EachSectionJudgesAReleaseByItsOwnRule) {
 
 TEST_F(Panels, BoughtEnergyIsAddedAsFarAsTheCoinsPay) {
     player.energy = 0;
+    player.coins = 61;
     load();
+    ASSERT_TRUE(runToEnergyOffer());
+    EXPECT_EQ(test.world().find("coinsText2")->text().text, "50") << "the price of a full gauge";
     for (const auto& [energy, coins, energyAfter, coinsAfter] :
          {std::tuple{0, 7, 3, 1}, {0, 60, 25, 10}, {2, 2, 3, 0}, {2, 60, 25, 14}}) {
         ASSERT_TRUE(runToEnergyOffer());

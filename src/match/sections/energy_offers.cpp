@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "match/goods_delivery.h"
 #include "match/sections/sections.h"
 #include "match/taps.h"
@@ -7,6 +5,7 @@
 #include "platform/runtime.h"
 #include "progress/energy_clock.h"
 #include "progress/goods.h"
+#include "progress/items.h"
 #include "progress/rate_count.h"
 #include "services/korvasin_cms.h"
 #include "turns/match.h"
@@ -26,7 +25,7 @@ void leaveOffers(Match& match) {
 
 void closeSmallBuy(const Match& match) { match.animation("Plane 1").playBackwards("SmallBuy 1"); }
 
-// As far as the coins pay, and never less than the player has: buying must not trade energy back for coins.
+// Never less than the player has: buying must not trade energy back for coins.
 void buyEnergy(Match& match) {
     match.animation("fillEnergyHolder2").play();
     match.controller.callAfter(0.5, "antT", [&match] { closeSmallBuy(match); });
@@ -35,7 +34,7 @@ void buyEnergy(Match& match) {
         if (!match.shop.noSaloni) openShopOnCoinPage(match);
         return;
     }
-    const int units = std::min(player.coins / kCoinsPerEnergy, kFullEnergy - player.energy);
+    const int units = energyTheCoinsBuy(player);
     player.energy += units;
     payCoins(match, units * kCoinsPerEnergy);
     match.playSound("coinsZvuk");
