@@ -9,13 +9,9 @@ std::string difficultyWord(Difficulty difficulty) {
     return kWords.at(static_cast<std::size_t>(difficulty));
 }
 
-std::string categoryKey(QuestionCategory category) {
-    constexpr std::array kKeys{"_language", "_city", "_teritory", "_flag", "_dopuna", "_landmark"};
-    return kKeys.at(static_cast<std::size_t>(category));
-}
-
 std::string questionFile(std::string_view folderCode, Difficulty difficulty, QuestionCategory category) {
-    return languageResource(folderCode, "pelvaro_" + difficultyWord(difficulty) + categoryKey(category));
+    return languageResource(folderCode,
+                            "pelvaro_" + difficultyWord(difficulty) + std::string(categoryKey(category)));
 }
 
 }  // namespace pelvaro

@@ -18,7 +18,11 @@ inline constexpr std::array kQuestionCategories{QuestionCategory::Language, Ques
 // "easy", "medium" or "hard".
 std::string difficultyWord(Difficulty difficulty);
 // "_city" and so on. For a picture question it is also the folder of the picture.
-std::string categoryKey(QuestionCategory category);
+constexpr std::string_view categoryKey(QuestionCategory category) {
+    constexpr std::array<std::string_view, 6> kKeys{"_language", "_city",   "_teritory",
+                                                    "_flag",     "_dopuna", "_landmark"};
+    return kKeys.at(static_cast<std::size_t>(category));
+}
 // The resource that holds these questions.
 std::string questionFile(std::string_view folderCode, Difficulty difficulty, QuestionCategory category);
 

@@ -29,7 +29,7 @@ std::optional<QuestionRecord> readRecord(const XmlElement& record, QuestionCateg
     const auto isBlank = [](const XmlElement& field) { return field.text.empty(); };
     if (fields.size() < 7 || std::any_of(fields.begin() + 1, fields.begin() + 6, isBlank))
         return std::nullopt;
-    return QuestionRecord{categoryKey(category),
+    return QuestionRecord{std::string(categoryKey(category)),
                           fields[1].text,
                           fields[2].text,
                           {fields[3].text, fields[4].text, fields[5].text},
@@ -49,7 +49,7 @@ QuestionRecord XMLParser::returnQuestion(int tezina) {
         }
     }
     world().log().fault("No question can be read");
-    return {.category = categoryKey(QuestionCategory::Dopuna)};
+    return {.category = std::string(categoryKey(QuestionCategory::Dopuna))};
 }
 
 void XMLParser::saveLists() { bags_.saveLists(world().preferences()); }

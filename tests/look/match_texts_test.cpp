@@ -24,7 +24,7 @@ std::size_t letters(std::string_view text) { return decodeUtf8(text).size(); }
 
 // The longest question of those that the book shows, and the four longest answers of all.
 QuestionRecord longestOfTheBank(World& world, std::string_view folderCode) {
-    QuestionRecord longest{.category = categoryKey(QuestionCategory::Dopuna)};
+    QuestionRecord longest{.category = std::string(categoryKey(QuestionCategory::Dopuna))};
     std::set<std::string> distinct;
     for (const Difficulty difficulty : kDifficulties) {
         for (const QuestionCategory category : kQuestionCategories) {

@@ -13,14 +13,17 @@ namespace {
 
 constexpr CardKind kBook{"", "Pitanje jezik pozadina", "Pitanje knjiga izlazi", "openBook", "closeBook"};
 constexpr std::array<CardKind, 3> kPictureCards{{
-    {"_flag", "Pitanje zastava pozadina", "Pitanje zastava izlazi", "openFlag", "closeFlag"},
-    {"_landmark", "Pitanje slika pozadina", "Pitanje slika izlazi", "openPicture", "closePicture"},
-    {"_teritory", "Pitanje teritorija pozadina", "Pitanje teritorija izlazi", "openMap", "closeMap"},
+    {categoryKey(QuestionCategory::Flag), "Pitanje zastava pozadina", "Pitanje zastava izlazi", "openFlag",
+     "closeFlag"},
+    {categoryKey(QuestionCategory::Landmark), "Pitanje slika pozadina", "Pitanje slika izlazi", "openPicture",
+     "closePicture"},
+    {categoryKey(QuestionCategory::Teritory), "Pitanje teritorija pozadina", "Pitanje teritorija izlazi",
+     "openMap", "closeMap"},
 }};
 
 void showPicture(Object& card, const QuestionRecord& record) {
     ObjectRef sheet = card.child(0);
-    if (record.category == "_flag") {
+    if (record.category == categoryKey(QuestionCategory::Flag)) {
         sheet->animation().play();
         sheet = sheet->child(0);
     }

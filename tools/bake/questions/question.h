@@ -13,12 +13,14 @@ using pelvaro::Difficulty;
 using pelvaro::kDifficulties;
 
 // The game's category keys. "dopuna" is Serbian for "the rest".
-inline constexpr std::string_view kCityCategory = "_city";
-inline constexpr std::string_view kFlagCategory = "_flag";
-inline constexpr std::string_view kLandmarkCategory = "_landmark";
-inline constexpr std::string_view kLanguageCategory = "_language";
-inline constexpr std::string_view kMapCategory = "_teritory";
-inline constexpr std::string_view kMixedCategory = "_dopuna";
+inline constexpr std::string_view kCityCategory = pelvaro::categoryKey(pelvaro::QuestionCategory::City);
+inline constexpr std::string_view kFlagCategory = pelvaro::categoryKey(pelvaro::QuestionCategory::Flag);
+inline constexpr std::string_view kLandmarkCategory =
+    pelvaro::categoryKey(pelvaro::QuestionCategory::Landmark);
+inline constexpr std::string_view kLanguageCategory =
+    pelvaro::categoryKey(pelvaro::QuestionCategory::Language);
+inline constexpr std::string_view kMapCategory = pelvaro::categoryKey(pelvaro::QuestionCategory::Teritory);
+inline constexpr std::string_view kMixedCategory = pelvaro::categoryKey(pelvaro::QuestionCategory::Dopuna);
 
 inline constexpr std::size_t kWrongAnswers = 3;
 
