@@ -25,7 +25,7 @@ void registerMenuScripts(ScriptRegistry& scripts, Progress& progress, InputShim&
     scripts.add<EventTest>("EventTest");
     scripts.add<HUDFPS>("HUDFPS");
 
-    // These two only mark their objects.
+    // These two have no behaviour: on an object, they only mark it.
     scripts.add<Script>("Atmosfera");
     scripts.add<Script>("NovaCAmera");
 }

@@ -14,6 +14,8 @@ constexpr int kLostPerAttempt = 60;
 // One step above the float nearest to 0.015, with which some moves would come out a frame short.
 constexpr float kGainPerSecond = 0.015000000596046448F;
 constexpr float kHardestDifficulty = 4;
+constexpr float kTurbo = 1.5F;
+constexpr int kSlowedDivisor = 2;
 
 // The bounds of what is added to the human's move.
 struct Band {
@@ -42,8 +44,8 @@ int moveLength(int attempts, int secondsLeft, bool turbo, bool slowed) {
     if (attempts == 0) return 0;
     const float haste = static_cast<float>(secondsLeft) * kGainPerSecond + 0.7F;
     int frames = scaled(kFullMove - kLostPerAttempt * (attempts - 1), haste);
-    if (turbo) frames = scaled(frames, 1.5F);
-    return slowed ? frames / 2 : frames;
+    if (turbo) frames = scaled(frames, kTurbo);
+    return slowed ? frames / kSlowedDivisor : frames;
 }
 
 float raisedDifficulty(float difficulty, int attempts) {
@@ -58,8 +60,9 @@ int weakOpponent(int bandDraw) {
 
 int drawOpponentMove(const OpponentPace& pace, Random& random) {
     int frames = drawPlainMove(pace, random);
-    if (pace.slowed) frames /= 2;
-    return pace.turbo ? scaled(frames, 1.5F) : frames;
+    // A rival's move is halved before its turbo, the player's after it: they round down in different orders.
+    if (pace.slowed) frames /= kSlowedDivisor;
+    return pace.turbo ? scaled(frames, kTurbo) : frames;
 }
 
 Eagerness eagernessAt(int level) {
