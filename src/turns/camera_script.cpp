@@ -9,6 +9,8 @@ namespace pelvaro {
 namespace {
 
 constexpr Vec3 defView{0, 0, 9.62F};  // the dolly's place
+// Whole screen heights to the width, as the drag was tuned; at least 1, so that a tall screen cannot divide
+// by 0.
 constexpr float aspectRatio = std::max(1, kScreenWidth / kScreenHeight);
 
 // Each for one frame.
