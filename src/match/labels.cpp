@@ -17,7 +17,7 @@ struct Label {
     int width;
     bool narrowInKorean = true;  // it always is in Japanese and Chinese
 };
-constexpr std::array<Label, 9> kLabels{{
+constexpr std::array<Label, 10> kLabels{{
     {"removeText", kEnergyOfferText, kShortWidth, false},
     {"raceTekst", kRaceText, kUnwrapped},
     {"pickReward", kPickRewardText, kPromptWidth},
@@ -27,6 +27,7 @@ constexpr std::array<Label, 9> kLabels{{
     {"KRAJ kartica/winnertext", kWinnerText, kUnwrapped},
     {"rateappText", kRateText, kShortWidth},
     {"mainText", kMainMenuText, kUnwrapped},
+    {"levelWord", kLevelText, kUnwrapped},
 }};
 
 // In the order of Hint.
