@@ -11,10 +11,11 @@ namespace {
 constexpr Box kWindow{21, 15, 198, 132};
 constexpr double kWindowRadius = 17;
 
-// Each language code with the country whose flag stands for it. Arabic has too many to choose one.
+// Each language code with the country whose flag stands for it. Arabic has too many to choose one. The
+// Portuguese texts and names are those of Brazil.
 constexpr std::pair<const char*, const char*> kLanguageFlags[] = {
     {"_en", "gb"},  {"_en2", "us"}, {"_de", "de"}, {"_fr", "fr"},  {"_it", "it"},
-    {"_es", "es"},  {"_pt", "pt"},  {"_ru", "ru"}, {"_swe", "se"}, {"_po", "pl"},
+    {"_es", "es"},  {"_pt", "br"},  {"_ru", "ru"}, {"_swe", "se"}, {"_po", "pl"},
     {"_srb", "rs"}, {"_tur", "tr"}, {"_jp", "jp"}, {"_zh", "cn"},  {"_ko", "kr"},
 };
 
