@@ -34,7 +34,7 @@ inline constexpr int kCoinsPerEnergy = 2;
 
 // Energy is bought as far as the coins pay, up to a full gauge.
 inline int energyTheCoinsBuy(const PlayerInfo& player) {
-    return std::clamp(std::min(player.coins / kCoinsPerEnergy, kFullEnergy - player.energy), 0, kFullEnergy);
+    return std::max(0, std::min(player.coins / kCoinsPerEnergy, kFullEnergy - player.energy));
 }
 
 constexpr const ItemKind& kindOf(Item item) { return kItemKinds.at(static_cast<std::size_t>(item)); }
