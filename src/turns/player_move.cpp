@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/question.h"
 #include "platform/runtime.h"
 #include "progress/loading_indicator.h"
 #include "turns/camera_script.h"
@@ -85,7 +86,10 @@ void offerToShare(Match& match) {
     const Question& question = match.question;
     if (match.round.postOnce || question.pokusaj != 1 || match.round.tezina <= kDifficultyWorthSharing)
         return;
-    if (question.pitanje.category != "_city" && question.pitanje.category != "_language") return;
+    const std::string& category = question.pitanje.category;
+    if (category != categoryKey(QuestionCategory::City) &&
+        category != categoryKey(QuestionCategory::Language))
+        return;
     match.round.postOnce = true;
     openSharePrompt(match);
 }

@@ -1,18 +1,20 @@
 #include "desktop/services/slideshow.h"
 
+#include "content/question.h"
 #include "platform/runtime.h"
 
 namespace pelvaro {
 namespace {
 
-constexpr const char* kLandmarks = "_landmark";
+// The pictures of the landmark questions.
+constexpr std::string_view kLandmarks = categoryKey(QuestionCategory::Landmark);
 constexpr int kShowFrames = 5 * kFramesPerSecond;
 constexpr int kSlideFrames = kShowFrames / 3;
 
 }  // namespace
 
 Slideshow::Slideshow(const Resources& resources, Overlay& overlay, std::uint64_t seed)
-    : overlay_(overlay), pictures_(resources.list(kLandmarks)), random_(seed) {}
+    : overlay_(overlay), pictures_(resources.list(std::string(kLandmarks))), random_(seed) {}
 
 void Slideshow::start() {
     running_ = true;
