@@ -10,7 +10,7 @@ namespace pelvaro {
 namespace {
 
 // The texts that are addressed by their position. The three after them are counted from the end.
-constexpr std::size_t kFixedTexts = 48;
+constexpr std::size_t kFixedTexts = kInterfaceTexts - 3;
 
 std::vector<std::string> readTexts(World& world, const std::string& resource) {
     std::vector<std::string> texts;
@@ -32,19 +32,22 @@ std::vector<std::string> interfaceTexts(World& world, std::string_view folderCod
 GameTextTable gameTexts(World& world, std::string_view folderCode) {
     const std::vector<std::string> texts = interfaceTexts(world, folderCode);
     GameTextTable table;
-    for (std::size_t entry = 0; entry < table.size(); ++entry)
-        table[entry] = texts[entry < 16 ? entry : entry + 20];
+    for (std::size_t entry = 0; entry < table.size(); ++entry) {
+        const bool beforeTheSkip = entry < placeOf(InterfaceText::Options);
+        table[entry] = texts[beforeTheSkip ? entry : entry + kGameTableSkips];
+    }
     return table;
 }
 
 MenuTextTable menuTexts(World& world, std::string_view folderCode) {
     const std::vector<std::string> texts = interfaceTexts(world, folderCode);
     MenuTextTable table;
-    std::copy_n(texts.begin() + 4, 32, table.begin());
-    table[32] = texts[texts.size() - 3];
-    table[33] = texts[42];
-    table[34] = texts[texts.size() - 2];
-    table[35] = texts.back();
+    constexpr std::size_t kInOrder = inMenuTable(InterfaceText::Completed) + 1;
+    std::copy_n(texts.begin() + placeOf(InterfaceText::Inventory), kInOrder, table.begin());
+    table[kInOrder] = texts[texts.size() - 3];
+    table[inMenuTable(InterfaceText::Rate)] = texts[placeOf(InterfaceText::Rate)];
+    table[inMenuTable(InterfaceText::LogInHint)] = texts[texts.size() - 2];
+    table[inMenuTable(InterfaceText::MoreGames)] = texts.back();
     return table;
 }
 
@@ -83,7 +86,9 @@ GameTextTable retunrGameTexts(World& world, const Language& language) {
 MenuTextTable retunrMenuTexts(World& world, const Language& language) {
     MenuTextTable english = menuTexts(world, kEnglish);
     // The files of these languages have their last two texts the other way round.
-    if (language.usesOtherFont()) std::swap(english[34], english[35]);
+    if (language.usesOtherFont())
+        std::swap(english[inMenuTable(InterfaceText::LogInHint)],
+                  english[inMenuTable(InterfaceText::MoreGames)]);
     return withGapsFilled(menuTexts(world, language.folderCode()), english);
 }
 

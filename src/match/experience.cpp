@@ -1,6 +1,6 @@
 #include "match/experience.h"
 
-#include "match/game_texts.h"
+#include "content/text_tables.h"
 #include "platform/runtime.h"
 #include "progress/levels.h"
 #include "progress/profile_panel.h"
@@ -62,8 +62,9 @@ void reportLevelUp(const Match& match) {
 // one caption left untranslated.
 void showPlayerProfile(const Match& match) {
     const GameTextTable& texts = match.tekstovi;
-    showProfile(match,
-                {texts[kInventoryText], texts[kLevelText], texts[kGamesWonText], texts[kAnsweredText]});
+    showProfile(match, {texts[inGameTable(InterfaceText::Inventory)],
+                        texts[inGameTable(InterfaceText::Level)], texts[inGameTable(InterfaceText::RacesWon)],
+                        texts[inGameTable(InterfaceText::QuestionsAnswered)]});
 }
 
 }  // namespace pelvaro

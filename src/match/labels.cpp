@@ -1,40 +1,43 @@
 #include "match/labels.h"
 
+#include "content/text_tables.h"
 #include "content/text_widths.h"
 #include "content/word_wrap.h"
-#include "match/game_texts.h"
 #include "platform/runtime.h"
 #include "turns/match.h"
 
 namespace pelvaro {
 namespace {
 
+using Text = InterfaceText;
+
 constexpr int kUnwrapped = 0;
 
 struct Label {
     const char* object;
-    GameText text;
+    std::size_t text;  // in the match's table
     int width;
     bool narrowInKorean = true;  // it always is in Japanese and Chinese
 };
 constexpr std::array<Label, 10> kLabels{{
-    {"removeText", kEnergyOfferText, kShortWidth, false},
-    {"raceTekst", kRaceText, kUnwrapped},
-    {"pickReward", kPickRewardText, kPromptWidth},
-    {"shareFace", kShareScoreText, kPromptWidth},
-    {"New Text33", kShareQuestionText, kPromptWidth},
-    {"ZetonTeks2", kTokenText, kHintWidth},
-    {"KRAJ kartica/winnertext", kWinnerText, kUnwrapped},
-    {"rateappText", kRateText, kShortWidth},
-    {"mainText", kMainMenuText, kUnwrapped},
-    {"levelWord", kLevelText, kUnwrapped},
+    {"removeText", inGameTable(Text::EnergyPack), kShortWidth, false},
+    {"raceTekst", inGameTable(Text::RaceTitle), kUnwrapped},
+    {"pickReward", inGameTable(Text::PickGift), kPromptWidth},
+    {"shareFace", inGameTable(Text::ShareResult), kPromptWidth},
+    {"New Text33", inGameTable(Text::ShareQuestion), kPromptWidth},
+    {"ZetonTeks2", inGameTable(Text::SpinPrice), kHintWidth},
+    {"KRAJ kartica/winnertext", inGameTable(Text::Winner), kUnwrapped},
+    {"rateappText", inGameTable(Text::Rate), kShortWidth},
+    {"mainText", inGameTable(Text::MainMenu), kUnwrapped},
+    {"levelWord", inGameTable(Text::Level), kUnwrapped},
 }};
 
 // In the order of Hint.
-constexpr std::array kHintTexts{kContinueHintText, kHelpsHintText, kTrapsHintText, kCrossroadsHintText,
-                                kAttackedHintText};
+constexpr std::array kHintTexts{inGameTable(Text::ContinueHint), inGameTable(Text::HelpsHint),
+                                inGameTable(Text::TrapsHint), inGameTable(Text::CrossroadsHint),
+                                inGameTable(Text::AttackedHint)};
 
-std::string wrapped(const Match& match, GameText text, int width, bool narrowInKorean = true) {
+std::string wrapped(const Match& match, std::size_t text, int width, bool narrowInKorean = true) {
     const Language& language = match.progress.language;
     if (width == kUnwrapped) return match.tekstovi.at(text);
     const bool narrow = narrowInKorean ? language.hasWideGlyphs() : language.breaksAnywhere();

@@ -1,5 +1,7 @@
 #include "menu/menu_texts.h"
 
+#include <utility>
+
 #include "content/arabian_script.h"
 #include "content/text_widths.h"
 #include "content/word_wrap.h"
@@ -9,25 +11,10 @@
 namespace pelvaro {
 namespace {
 
-// Entries of the MenuTextTable.
-enum Entry : std::size_t {
-    kInventory = 0,
-    kLevel = 1,
-    kGamesWon = 2,
-    kAnsweredQuestions = 3,
-    kFirstHelp = 4,
-    kEnergyPack = 10,
-    kEnergyPackSlogan = 11,
-    kOptions = 12,
-    kLanguage = 13,
-    kLogIn = 14,
-    kFirstAchievement = 15,
-    kCompleted = 31,
-    kRate = 33,
-    // The languages of the other fonts have these two the other way round.
-    kLogInHint = 34,
-    kMoreGames = 35,
-};
+using Text = InterfaceText;
+
+static_assert(placeOf(Text::EnergyPack) - placeOf(Text::FirstHelp) == kHelpTopics);
+static_assert(placeOf(Text::Completed) - placeOf(Text::FirstGoal) == kAchievementTiles);
 
 }  // namespace
 
@@ -44,11 +31,12 @@ void MenuTexts::setTexts() {
     const MenuTextTable table = retunrMenuTexts(venue_.world, language);
     layout.apply(language.usesOtherFont());
     for (std::size_t topic = 0; topic < pomocText.size(); ++topic) {
-        pomocText[topic] = wrapped(table[kFirstHelp + topic], helpWidth(language));
+        pomocText[topic] = wrapped(table[inMenuTable(Text::FirstHelp) + topic], helpWidth(language));
     }
     setLabels(table);
     setTiles(table);
-    showProfile(venue_, {table[kInventory], table[kLevel], table[kGamesWon], table[kAnsweredQuestions]});
+    showProfile(venue_, {table[inMenuTable(Text::Inventory)], table[inMenuTable(Text::Level)],
+                         table[inMenuTable(Text::RacesWon)], table[inMenuTable(Text::QuestionsAnswered)]});
 }
 
 std::string MenuTexts::wrapped(const std::string& text, int width) const {
@@ -57,24 +45,26 @@ std::string MenuTexts::wrapped(const std::string& text, int width) const {
 
 void MenuTexts::setLabels(const MenuTextTable& table) const {
     const Language& language = venue_.progress.language;
-    setText(removeText_->text(), wrapped(table[kEnergyPack], helpWidth(language)));
-    setText(en1_->text(), table[kEnergyPack]);
-    setText(en2_->text(), table[kEnergyPackSlogan]);
-    venue_.showText("optionsText", table[kOptions]);
-    venue_.showText("language", table[kLanguage]);
-    venue_.showText("login", table[kLogIn]);
-    venue_.showText("login2", table[kLogIn]);
-    venue_.showText("rateText", wrapped(table[kRate], language.hasWideGlyphs() ? 15 : 25));
+    setText(removeText_->text(), wrapped(table[inMenuTable(Text::EnergyPack)], helpWidth(language)));
+    setText(en1_->text(), table[inMenuTable(Text::EnergyPack)]);
+    setText(en2_->text(), table[inMenuTable(Text::EnergyPackSlogan)]);
+    venue_.showText("optionsText", table[inMenuTable(Text::Options)]);
+    venue_.showText("language", table[inMenuTable(Text::Language)]);
+    venue_.showText("login", table[inMenuTable(Text::LogIn)]);
+    venue_.showText("login2", table[inMenuTable(Text::LogIn)]);
+    venue_.showText("rateText", wrapped(table[inMenuTable(Text::Rate)], language.hasWideGlyphs() ? 15 : 25));
 
-    const bool swapped = language.usesOtherFont();
-    venue_.showText("moreText", table[swapped ? kLogInHint : kMoreGames]);
-    venue_.showText("levelText22", wrapped(table[swapped ? kMoreGames : kLogInHint], kShortWidth));
+    std::size_t hint = inMenuTable(Text::LogInHint);
+    std::size_t more = inMenuTable(Text::MoreGames);
+    if (language.usesOtherFont()) std::swap(hint, more);  // as their files have them
+    venue_.showText("moreText", table[more]);
+    venue_.showText("levelText22", wrapped(table[hint], kShortWidth));
 }
 
 void MenuTexts::setTiles(const MenuTextTable& table) {
-    tiles.compleated = table[kCompleted];
+    tiles.compleated = table[inMenuTable(Text::Completed)];
     for (int tile = 0; tile < kAchievementTiles; ++tile) {
-        tiles.descriptions.at(tile) = wrapped(table.at(kFirstAchievement + tile), kGoalWidth);
+        tiles.descriptions.at(tile) = wrapped(table.at(inMenuTable(Text::FirstGoal) + tile), kGoalWidth);
         tiles.draw(tile);
     }
 }

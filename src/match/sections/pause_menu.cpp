@@ -1,6 +1,6 @@
+#include "content/text_tables.h"
 #include "content/text_widths.h"
 #include "content/word_wrap.h"
-#include "match/game_texts.h"
 #include "match/pausing.h"
 #include "match/sections/sections.h"
 #include "match/taps.h"
@@ -35,7 +35,7 @@ void showHelp(Match& match, const Object& button) {
     if (!topic) return;
     match.modes.stopEverything = true;
     const Language& language = match.progress.language;
-    const std::string& text = match.tekstovi.at(kFirstHelpText + *topic);
+    const std::string& text = match.tekstovi.at(inGameTable(InterfaceText::FirstHelp) + *topic);
     showTooltip(*match.find(kHelpHolder), NapraviTekstPitanja(text, helpWidth(language), language),
                 button.position());
 }

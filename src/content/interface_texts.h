@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+
+namespace pelvaro {
+
+// The interface texts by their place in the resource "Tekst za Geografiju", which the baker writes for every
+// language and the game reads back by position. Places not named here are never shown.
+enum class InterfaceText : std::size_t {
+    MainMenu = 1,
+    Winner = 3,
+    Inventory,
+    Level,
+    RacesWon,
+    QuestionsAnswered,
+    FirstHelp,  // one for each help topic, in their order
+    EnergyPack = FirstHelp + 6,
+    EnergyPackSlogan,
+    Options,
+    Language,
+    LogIn,
+    FirstGoal,  // one for each achievement tile, in their order
+    Completed = FirstGoal + 16,
+    RaceTitle,
+    PickGift,
+    ShareResult,
+    ShareQuestion,
+    SpinPrice,
+    ContinueHint,
+    Rate,
+    HelpsHint,
+    TrapsHint,
+    CrossroadsHint,
+    AttackedHint,
+    // The last two. The languages of the other fonts have them the other way round.
+    LogInHint = 49,
+    MoreGames,
+};
+
+inline constexpr std::size_t kInterfaceTexts = 51;
+
+constexpr std::size_t placeOf(InterfaceText text) { return static_cast<std::size_t>(text); }
+
+}  // namespace pelvaro
