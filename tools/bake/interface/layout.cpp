@@ -1,6 +1,8 @@
 #include "bake/interface/layout.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 #include "content/host_texts.h"
 #include "content/interface_texts.h"
@@ -22,49 +24,54 @@ std::vector<TextSlot> textSlots(const Language& language) {
     const Room prompt{width(pelvaro::kPromptWidth), 3};
     const Room hint{width(pelvaro::kHintWidth), 4};
 
-    using enum pelvaro::InterfaceText;
+    using Text = pelvaro::InterfaceText;
     std::vector<TextSlot> slots(pelvaro::kInterfaceTexts);
-    const auto put = [&](pelvaro::InterfaceText text, std::string_view key, Room room) {
-        slots.at(pelvaro::placeOf(text)) = {key, room};
+    const auto putAt = [&](std::size_t place, std::string_view key, Room room) {
+        TextSlot& slot = slots.at(place);
+        if (!slot.key.empty())
+            throw std::logic_error(std::string(key) + " would take the place of " + std::string(slot.key));
+        slot = {key, room};
     };
-    const auto putInOrder = [&](pelvaro::InterfaceText first, std::initializer_list<std::string_view> keys,
-                                Room room) {
+    const auto put = [&](Text text, std::string_view key, Room room) {
+        putAt(pelvaro::placeOf(text), key, room);
+    };
+    const auto putInOrder = [&](Text first, std::initializer_list<std::string_view> keys, Room room) {
         std::size_t place = pelvaro::placeOf(first);
-        for (const std::string_view key : keys) slots.at(place++) = {key, room};
+        for (const std::string_view key : keys) putAt(place++, key, room);
     };
-    put(MainMenu, "main-menu", caption);
-    put(Winner, "winner", caption);
-    put(Inventory, "inventory", caption);
-    put(Level, "level", caption);
-    put(RacesWon, "races-won", caption);
-    put(QuestionsAnswered, "questions-answered", caption);
-    putInOrder(FirstHelp,
+    put(Text::MainMenu, "main-menu", caption);
+    put(Text::Winner, "winner", caption);
+    put(Text::Inventory, "inventory", caption);
+    put(Text::Level, "level", caption);
+    put(Text::RacesWon, "races-won", caption);
+    put(Text::QuestionsAnswered, "questions-answered", caption);
+    putInOrder(Text::FirstHelp,
                {"help-slow", "help-stop", "help-turbo", "help-remove", "help-casino", "help-compass"}, tip);
-    put(EnergyPack, "energy-pack", {tip.width, 2});
-    put(EnergyPackSlogan, "energy-pack-slogan", title);
-    put(Options, "options", caption);
-    put(Language, "language", caption);
-    put(LogIn, "log-in", caption);
-    putInOrder(FirstGoal,
+    put(Text::EnergyPack, "energy-pack", {tip.width, 2});
+    put(Text::EnergyPackSlogan, "energy-pack-slogan", title);
+    put(Text::Options, "options", caption);
+    put(Text::Language, "language", caption);
+    put(Text::LogIn, "log-in", caption);
+    putInOrder(Text::FirstGoal,
                {"goal-first-win", "goal-level-2", "goal-level-4", "goal-level-7", "goal-prizes", "goal-slows",
                 "goal-helps", "goal-shortcuts", "goal-unaided", "goal-streak", "goal-distance",
                 "goal-quick-win", "goal-log-in", "goal-5-wins", "goal-20-wins", "goal-none"},
                goal);
-    put(Completed, "completed", caption);
-    put(RaceTitle, "race-title", title);
-    put(PickGift, "pick-gift", prompt);
-    put(ShareResult, "share-result", prompt);
-    put(ShareQuestion, "share-question", prompt);
-    put(SpinPrice, "spin-price", {hint.width, 2});
-    put(ContinueHint, "hint-continue", hint);
-    put(Rate, "rate", {width(pelvaro::kShortWidth), 4});
-    put(HelpsHint, "hint-helps", hint);
-    put(TrapsHint, "hint-traps", hint);
-    put(CrossroadsHint, "hint-shortcut", hint);
-    put(AttackedHint, "hint-trapped", hint);
+    put(Text::Completed, "completed", caption);
+    put(Text::RaceTitle, "race-title", title);
+    put(Text::PickGift, "pick-gift", prompt);
+    put(Text::ShareResult, "share-result", prompt);
+    put(Text::ShareQuestion, "share-question", prompt);
+    put(Text::SpinPrice, "spin-price", {hint.width, 2});
+    put(Text::ContinueHint, "hint-continue", hint);
+    put(Text::Rate, "rate", {width(pelvaro::kShortWidth), 4});
+    put(Text::HelpsHint, "hint-helps", hint);
+    put(Text::TrapsHint, "hint-traps", hint);
+    put(Text::CrossroadsHint, "hint-shortcut", hint);
+    put(Text::AttackedHint, "hint-trapped", hint);
     const bool swapped = game.usesOtherFont();
-    put(swapped ? MoreGames : LogInHint, "log-in-hint", {pelvaro::kShortWidth, 4});
-    put(swapped ? LogInHint : MoreGames, "more-games", caption);
+    put(swapped ? Text::MoreGames : Text::LogInHint, "log-in-hint", {pelvaro::kShortWidth, 4});
+    put(swapped ? Text::LogInHint : Text::MoreGames, "more-games", caption);
     return slots;
 }
 
