@@ -7,6 +7,7 @@ namespace pelvaro {
 
 void handleSlotMachine(Match& match, Taps& taps) {
     taps.press(taps.clickedOn3);
+    // A frame has one press or release at most, so no release of the pointer is lost here.
     if (taps.back()) return leaveSlotMachine(match);
     const ObjectRef hit = taps.hit(taps.clickedOn3, Taps::Rule::Anything);
     if (!hit || !taps.clickedOn3) return;
