@@ -17,8 +17,9 @@ void considerTurbo(Match& match, int player, bool stopped) {
     Random& random = match.world.random();
     const Eagerness eagerness = eagernessAt(match.player.level);
     const int allowance = random.range(0, eagerness.turboAllowance);
-    if (stopped || random.range(0, 10) >= eagerness.turboChance) return;
-    if (self.speedNumber >= allowance || match.tally.questionsInAGame <= 3) return;
+    if (stopped) return;
+    const int chance = random.range(0, 10);
+    if (!throwsTurbo(eagerness, chance, allowance, self.speedNumber, match.tally.questionsInAGame)) return;
 
     ++self.speedNumber;
     self.speed = true;

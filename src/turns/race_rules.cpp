@@ -71,6 +71,11 @@ Eagerness eagernessAt(int level) {
     return {2, 1, 1};
 }
 
+bool throwsTurbo(const Eagerness& eagerness, int chance, int allowance, int turbosThrown,
+                 int questionsAsked) {
+    return chance < eagerness.turboChance && turbosThrown < allowance && questionsAsked > 3;
+}
+
 int shortcutChance(int opponent, int level) {
     const bool spurred = opponent == 2 ? level == 5 || level == 10 : level % 5 == 0;
     return 20 + (spurred ? level : 0);

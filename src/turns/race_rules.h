@@ -39,6 +39,9 @@ struct Eagerness {
     int shortcutLimit;   // for a match
 };
 Eagerness eagernessAt(int level);
+// Whether a rival that is not stopped throws a turbo, from its draws: `chance` from 0 to 10, and `allowance`
+// below the eagerness's own. None is thrown in the first three questions.
+bool throwsTurbo(const Eagerness& eagerness, int chance, int allowance, int turbosThrown, int questionsAsked);
 
 // In percent, at each junction.
 int shortcutChance(int opponent, int level);

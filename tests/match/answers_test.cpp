@@ -39,6 +39,7 @@ TEST_F(Answers, ASettledQuestionPaysAndMovesOnce) {
     EXPECT_EQ(player.speedUps, 1);
     EXPECT_EQ(player.energy, 24);
     EXPECT_EQ(match().tally.questionsInAGame, 1);
+    EXPECT_EQ(test.preferences.getInt("answeredQuestions"), 1);
     EXPECT_EQ(match().tally.scoreOnLevel, 100);
     EXPECT_NEAR(match().human().position(), 287.76, 0.05);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/base/random.h"
@@ -106,6 +107,32 @@ TEST(Opponents, TakeMoreShortcutsAtEveryFifthLevel) {
     }
 }
 
+TEST(Opponents, ThrowTurbosFromTheFourthQuestionAndMoreOftenAtLevelsFiveAndTen) {
+    struct Case {
+        int level, chance, allowance, thrown, questions;
+        bool throws;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {1, 0, 1, 0, 4, true},
+             {1, 1, 1, 0, 4, false},  // one chance in ten
+             {1, 0, 1, 0, 3, false},  // not in the first three questions
+             {1, 0, 1, 1, 9, false},  // the allowance is spent
+             {5, 1, 2, 1, 4, true},   // two chances, and a second turbo
+             {5, 2, 2, 0, 4, false},
+             {10, 2, 3, 2, 4, true},  // three chances, and a third turbo
+             {10, 3, 3, 0, 4, false},
+             {80, 1, 1, 0, 4, false},
+         }) {
+        EXPECT_EQ(
+            throwsTurbo(eagernessAt(each.level), each.chance, each.allowance, each.thrown, each.questions),
+            each.throws)
+            << each.level << " " << each.chance << " " << each.allowance << " " << each.thrown << " "
+            << each.questions;
+    }
+    for (const auto& [level, allowance] : {std::pair{1, 2}, {5, 3}, {10, 4}, {80, 2}})
+        EXPECT_EQ(eagernessAt(level).turboAllowance, allowance) << level;
+}
+
 TEST(Prizes, HaveTheirShares) {
     std::map<std::string_view, int> wheel;
     std::map<Item, int> boxes;
@@ -128,6 +155,33 @@ TEST(Prizes, HaveTheirShares) {
                                       {Item::Turbo, 5},
                                       {Item::Stop, 5},
                                       {Item::Token, 55}}));
+}
+
+TEST(Prizes, PayWhatTheWheelStopsAt) {
+    struct Band {
+        int first, last;
+        std::string_view logged;
+        int ugao;
+        std::optional<Item> item;  // coins if none
+        int amount;
+    };
+    for (const Band& band : std::initializer_list<Band>{{0, 3, "shortcuts", -40, Item::Shortcut, 1},
+                                                        {4, 7, "speed", 80, Item::Turbo, 1},
+                                                        {8, 17, "tokes", 120, Item::Token, 1},
+                                                        {18, 21, "stops", -160, Item::Stop, 1},
+                                                        {22, 25, "slows", 0, Item::Slow, 1},
+                                                        {26, 37, "removes", -120, Item::Remove, 1},
+                                                        {38, 72, "coins", 40, std::nullopt, 3},
+                                                        {73, 82, "token2", -80, Item::Token, 2},
+                                                        {83, 99, "coins2", 160, std::nullopt, 6}}) {
+        for (const int draw : {band.first, band.last}) {
+            const SlotPrize& prize = slotPrizeFor(draw);
+            EXPECT_EQ(prize.logged, band.logged) << draw;
+            EXPECT_EQ(prize.ugao, band.ugao) << draw;
+            EXPECT_EQ(prize.item, band.item) << draw;
+            EXPECT_EQ(prize.amount, band.amount) << draw;
+        }
+    }
 }
 
 }  // namespace
