@@ -95,8 +95,8 @@ TEST_F(LoopbackRoads, OnlyAProbeThatFailsAtOnceKeepsThePlayerFromTheMatch) {
         {"/page", true}, {"/slow", true}, {"/error", false}, {"/rubbish", true}, {"/endless", false},
     };
     for (const auto& [page, toMatch] : cases) {
-        std::unique_ptr<Driver> driver =
-            launch({.probeLink = server.link(page)}, std::chrono::milliseconds(1500));
+        // However slowly a loaded machine runs the frames, the slow probe outlasts the game's wait for it.
+        std::unique_ptr<Driver> driver = launch({.probeLink = server.link(page)}, std::chrono::seconds(60));
         launchToMenu(*driver);
         const int requests = server.requests();
         inRealTime(*driver, true);

@@ -66,7 +66,7 @@ TEST_F(ClipScripts, TheFrameRateAndTheDragThresholdFollowTheScreen) {
     EXPECT_EQ(world().find("events")->tryGet<EventSystem>()->dragThreshold, 62);
 
     TextMesh& rate = world().find("rate")->text();
-    EXPECT_EQ(rate.fontSize, kScreenHeight / 20);
+    EXPECT_EQ(rate.fontSize, 54);  // a twentieth of the screen
     stepSeconds(0.5F);
     EXPECT_EQ(rate.text, "60.00 FPS");
     EXPECT_EQ(rate.color, Color(0, 1, 0, 1));

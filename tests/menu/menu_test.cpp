@@ -215,7 +215,8 @@ constexpr const char* kAdvert = "https://a.example/game#!orvinkralj!##!orvinkral
 TEST_F(Screens, ABannerWaitsForTheEndOfTheIntroAndLeadsToItsLink) {
     launch();
     tap("Dugme veliko play");
-    while (world().sceneName() != "Menu") step();
+    for (int frame = 0; frame < 200 && world().sceneName() != "Menu"; ++frame) step();
+    ASSERT_EQ(world().sceneName(), "Menu");
     send("ShowAd", kAdvert);
     http.answerLast("PNG");
     step(5);
