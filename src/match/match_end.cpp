@@ -1,5 +1,6 @@
 #include "match/match_end.h"
 
+#include "content/joined_arabic.h"
 #include "match/experience.h"
 #include "match/pausing.h"
 #include "match/wallet.h"
@@ -66,7 +67,7 @@ void win(Match& match) {
     match.showNumber("Score", match.tally.scoreOnLevel);
     if (earnFinishExperience(match, kWinExperience)) reportLevelUp(match);
     match.mascot.react("karakter pobeda", "KarakterPobeda");
-    crown(match, match.human(), match.player.name);
+    crown(match, match.human(), inDrawingOrder(match.player.name));
 }
 
 void lose(Match& match, const std::string& winner) {

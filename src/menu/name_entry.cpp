@@ -1,5 +1,6 @@
 #include "menu/name_entry.h"
 
+#include "content/joined_arabic.h"
 #include "platform/runtime.h"
 
 namespace pelvaro {
@@ -28,8 +29,8 @@ void NameEntry::follow() {
 void NameEntry::show(const std::string& name) const {
     venue_.player.name = name;
     venue_.preferences.setString("name", name);
-    venue_.showText("PlayerName", name);
-    venue_.showText("P4/name", name);
+    venue_.showText("PlayerName", inDrawingOrder(name));
+    venue_.showText("P4/name", inDrawingOrder(name));
 }
 
 }  // namespace pelvaro

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/joined_arabic.h"
 #include "content/word_wrap.h"
 #include "platform/runtime.h"
 #include "progress/items.h"
@@ -28,7 +29,7 @@ void fillBar(Object& bar, Object& picture, float fraction) {
 }
 
 void showProfile(const Venue& venue, const ProfileLabels& labels) {
-    venue.showText("PlayerName", venue.player.name);
+    venue.showText("PlayerName", inDrawingOrder(venue.player.name));
     venue.showText("InvertoryText", labels.inventory);
     venue.showText("gamesText", labelled(labels.gamesWon, venue.player.gamesWon));
     venue.showText("questionsText", labelled(labels.answeredQuestions, venue.player.answeredQuestions));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/joined_arabic.h"
 #include "content/text_tables.h"
 #include "platform/runtime.h"
 #include "progress/venue.h"
@@ -109,7 +110,7 @@ void fillRankingBoard(const Venue& venue, std::string_view suffix) {
     top.namesList = retunrNamesTexts(venue.world);
 
     std::vector<std::string> names = top.namesList;
-    names.insert(names.begin() + kRowsAbovePlayer, venue.player.name);
+    names.insert(names.begin() + kRowsAbovePlayer, inDrawingOrder(venue.player.name));
     // The player's own row always tells the player's place, first at best; rows above first place are faded
     // out, and still found the next time.
     const int firstPosition = std::max(top.pozicija, 1) - kRowsAbovePlayer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/joined_arabic.h"
 #include "content/player_info.h"
 #include "platform/runtime.h"
 #include "progress/loading_indicator.h"
@@ -59,7 +60,7 @@ void FacebookManager::SetUserNameCallback(const SocialResult& result) {
     if (!name) return;
     player_.name = userName_ = *name;
     world().preferences().setString("name", player_.name);
-    if (world().sceneName() == "Menu") world().find("PlayerName")->text().text = player_.name;
+    if (world().sceneName() == "Menu") world().find("PlayerName")->text().text = inDrawingOrder(player_.name);
 }
 
 void FacebookManager::UserLogin() {

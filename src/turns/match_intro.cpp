@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/joined_arabic.h"
 #include "content/text_tables.h"
 #include "platform/runtime.h"
 #include "progress/loading_indicator.h"
@@ -15,7 +16,7 @@ constexpr std::array<const char*, kPlayers> kArrivalSounds{"Igracprvi", "Igracdr
                                                            "Igraccetvrti"};
 
 void nameThePlayers(Match& match) {
-    match.human().nameLabel()->text().text = match.player.name;
+    match.human().nameLabel()->text().text = inDrawingOrder(match.player.name);
     match.human().nameLabel()->renderer().enabled = true;
     int player = kHuman;
     for (const std::string& name : retunr3Names(match.world)) {

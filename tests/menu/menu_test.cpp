@@ -89,6 +89,17 @@ TEST_F(Screens, TheNameIsCutBetweenCharactersAndNeverLeftBlank) {
     EXPECT_EQ(text("PlayerName"), "Ђорђе Пе");
 }
 
+TEST_F(Screens, AnArabicNameIsKeptAsTypedAndDrawnJoinedFromTheRight) {
+    openMenu();
+    tap("PlayerName");
+    world().keyboard().text = "سامي";
+    world().keyboard().accept();
+    step();
+    EXPECT_EQ(preferences.getString("name"), "سامي");
+    EXPECT_EQ(text("PlayerName"), "\uFEF2\uFEE3\uFE8E\uFEB3");
+    EXPECT_EQ(text("P4/name"), "\uFEF2\uFEE3\uFE8E\uFEB3");
+}
+
 TEST_F(Screens, TheBirdPaysOnceAVisit) {
     openMenu();
     for (int i = 0; i < 11; ++i) tap("Gameplay pticica");

@@ -1,6 +1,7 @@
 #include "desktop/services/host_phrases.h"
 
 #include "content/arabian_script.h"
+#include "content/joined_arabic.h"
 #include "content/language.h"
 #include "content/word_wrap.h"
 #include "content/xml_resource.h"
@@ -18,8 +19,9 @@ std::string HostPhrases::say(HostText what, const Language& language, const Libr
     // Text meshes draw from left to right, so an Arabic text is turned around once it is wrapped: the name
     // goes in turned already, as the baker turns the Latin words of a text.
     const bool rightToLeft = language.isRightToLeft();
+    const std::string drawnName = inDrawingOrder(name);
     if (const std::size_t place = text.find(kNamePlace); place != std::string::npos)
-        text.replace(place, 1, rightToLeft ? reverseLines(name) : name);
+        text.replace(place, 1, rightToLeft ? reverseLines(drawnName) : drawnName);
     text = NapraviTekstPitanja(text, toastWidth(language), language);
     return rightToLeft ? reverseLines(text) : text;
 }

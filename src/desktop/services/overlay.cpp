@@ -1,5 +1,6 @@
 #include "desktop/services/overlay.h"
 
+#include "content/joined_arabic.h"
 #include "platform/runtime.h"
 
 namespace pelvaro {
@@ -37,9 +38,11 @@ void Overlay::updateInputLine(World& world, const Language& language) {
     inputLineIsOut_ = keyboard.active;
 
     TextMesh& typed = line.child("HostTyped")->text();
-    typed.text = keyboard.text;
+    typed.text = inDrawingOrder(keyboard.text);
     const Rect bounds = typed.text.empty() ? Rect{} : typed.layout().bounds;
-    typed.object().child("HostCaret")->setLocalPosition({bounds.max.x, 0, 0});
+    // Where the next letter goes.
+    const float caret = readsRightToLeft(keyboard.text) ? bounds.min.x : bounds.max.x;
+    typed.object().child("HostCaret")->setLocalPosition({caret, 0, 0});
     // What the first key will replace stands out.
     Object& selection = *typed.object().child("HostSelection");
     selection.opacity = keyboard.selected && !typed.text.empty() ? 1 : 0;
