@@ -3,7 +3,6 @@
 #include <fribidi.h>
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 
 #include "platform/base/strings.h"
@@ -82,7 +81,15 @@ std::string inDrawingOrder(std::string_view text) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::u32string line = decodeUtf8(lines[i]);
         if (i > 0) drawn += '\n';
-        drawn += hasRightToLeft(line) ? encodeUtf8(inVisualOrder(joinArabic(line, false))) : lines[i];
+        if (!hasRightToLeft(line)) {
+            drawn += lines[i];
+            continue;
+        }
+        try {
+            drawn += encodeUtf8(inVisualOrder(joinArabic(line, false)));
+        } catch (const std::runtime_error&) {
+            drawn += lines[i];  // as typed, rather than not at all
+        }
     }
     return drawn;
 }

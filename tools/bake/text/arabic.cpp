@@ -1,7 +1,6 @@
 #include "bake/text/arabic.h"
 
 #include <algorithm>
-#include <span>
 
 #include "content/joined_arabic.h"
 #include "platform/base/strings.h"
