@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/base/strings.h"
 
@@ -17,13 +18,19 @@ bool isInvisible(FriBidiChar point) {
     return point == FRIBIDI_CHAR_FILL || (point >= 0x200B && point <= 0x200F);
 }
 
+// Still in reading order, with the embedding level of each character: odd where it runs from right to left.
+struct JoinedLine {
+    std::u32string text;
+    std::vector<int> levels;
+};
+
 bool hasRightToLeft(std::u32string_view line) {
     return std::ranges::any_of(line,
                                [](char32_t point) { return FRIBIDI_IS_RTL(fribidi_get_bidi_type(point)); });
 }
 
 // From the highest level down to the lowest odd one, each run at that level or above turns around.
-std::u32string inVisualOrder(const JoinedLine& line) {
+std::u32string reordered(const JoinedLine& line) {
     std::u32string text = line.text;
     if (line.levels.empty()) return text;
     const int highest = std::ranges::max(line.levels);
@@ -40,8 +47,6 @@ std::u32string inVisualOrder(const JoinedLine& line) {
     }
     return text;
 }
-
-}  // namespace
 
 JoinedLine joinArabic(std::u32string_view line, bool rightToLeft) {
     std::vector<FriBidiChar> text(line.begin(), line.end());
@@ -75,6 +80,12 @@ JoinedLine joinArabic(std::u32string_view line, bool rightToLeft) {
     return joined;
 }
 
+}  // namespace
+
+std::u32string inVisualOrder(std::u32string_view line, bool rightToLeft) {
+    return reordered(joinArabic(line, rightToLeft));
+}
+
 std::string inDrawingOrder(std::string_view text) {
     const std::vector<std::string> lines = split(text, "\n");
     std::string drawn;
@@ -86,7 +97,7 @@ std::string inDrawingOrder(std::string_view text) {
             continue;
         }
         try {
-            drawn += encodeUtf8(inVisualOrder(joinArabic(line, false)));
+            drawn += encodeUtf8(inVisualOrder(line, false));
         } catch (const std::runtime_error&) {
             drawn += lines[i];  // as typed, rather than not at all
         }

@@ -2,19 +2,13 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pelvaro {
 
-// One line with its Arabic in joined presentation forms and without vowel marks, still in reading order, and
-// the embedding level of each character: odd where it runs from right to left.
-struct JoinedLine {
-    std::u32string text;
-    std::vector<int> levels;
-};
-
-// `rightToLeft` sets the direction of the line; without it, the line takes that of its first letter.
-JoinedLine joinArabic(std::u32string_view line, bool rightToLeft);
+// One line with its Arabic in joined presentation forms and without vowel marks, in the order in which it is
+// drawn from the left. `rightToLeft` sets the direction of the line; without it, the line takes that of its
+// first letter. Throws std::runtime_error if the directions cannot be found.
+std::u32string inVisualOrder(std::u32string_view line, bool rightToLeft);
 
 // Text meshes draw from left to right. This turns a text that the player wrote, such as a name, into the
 // order in which it is drawn, joined; a text without Arabic comes back as it is.
