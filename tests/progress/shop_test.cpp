@@ -79,6 +79,10 @@ TEST_F(Shop, GoodsAreDeliveredByTheirId) {
     deliverGoods(match(), packOfButton("Inapp Energija"));
     EXPECT_EQ(preferences.getInt("unlimitedEnergy"), 1);
     EXPECT_EQ(preferences.getInt("energy"), 25);
+
+    deliverGoods(menu(), "Removeads");
+    EXPECT_TRUE(player.removeAdds);
+    EXPECT_EQ(saveFile.savedInt("removeAdds"), 1) << "saved at once";
 }
 
 TEST_F(Shop, AButtonNeverKeepsAScaleThatIsNotItsOwn) {
