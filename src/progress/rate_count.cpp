@@ -9,18 +9,27 @@ namespace {
 constexpr std::string_view kRatedKey = "rate";
 constexpr std::string_view kCountKey = "rateNum";
 constexpr int kCountsBeforeAsking = 5;
+constexpr std::string_view kFirstRun = "1";  // a text, so that the first count reads no number and gives 1
+
+// The first run's text is the game's own, not a damaged value: it counts as none without a warning.
+int storedCount(World& world) {
+    Preferences& preferences = world.preferences();
+    const auto stored = preferences.values().find(kCountKey);
+    if (stored != preferences.values().end() && stored->second == PreferenceValue(std::string(kFirstRun)))
+        return 0;
+    return storedWithin(preferences, kCountKey, 0, kMostOfACount, world.log());
+}
 
 }  // namespace
 
 void prepareRateCount(Preferences& preferences) {
-    // A text reads as 0, so the first count gives 1.
-    if (!preferences.has(kCountKey)) preferences.setString(kCountKey, "1");
+    if (!preferences.has(kCountKey)) preferences.setString(kCountKey, std::string(kFirstRun));
 }
 
 void countForRating(World& world) {
     Preferences& preferences = world.preferences();
     if (preferences.has(kRatedKey)) return;
-    const int count = storedWithin(preferences, kCountKey, 0, kMostOfACount, world.log()) + 1;
+    const int count = storedCount(world) + 1;
     preferences.setInt(kCountKey, count);
     world.log().info("RAteNMUER:" + std::to_string(count));
 }

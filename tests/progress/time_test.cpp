@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/base/strings.h"
 #include "progress/background.h"
 #include "progress/energy_clock.h"
 #include "progress/gift.h"
@@ -130,6 +133,11 @@ TEST_F(Time, TheFifthCountAsksForARatingUntilOneIsGiven) {
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(countAndAskForRating(world(), player));
     EXPECT_TRUE(countAndAskForRating(world(), player));
     EXPECT_EQ(preferences.getInt("rateNum"), 0);
+    const auto warnedOfTheCount = [&] {
+        return std::ranges::any_of(logLines,
+                                   [](const std::string& line) { return contains(line, "rateNum"); });
+    };
+    EXPECT_FALSE(warnedOfTheCount()) << "the first run's own text is no damage";
 
     player.removeAdds = true;
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(countAndAskForRating(world(), player));
@@ -138,6 +146,12 @@ TEST_F(Time, TheFifthCountAsksForARatingUntilOneIsGiven) {
     countForRating(world());
     EXPECT_FALSE(countAndAskForRating(world(), player));
     EXPECT_EQ(preferences.getInt("rateNum"), 6);
+
+    preferences.remove("rate");
+    preferences.setString("rateNum", "2");
+    countForRating(world());
+    EXPECT_TRUE(warnedOfTheCount());
+    EXPECT_EQ(preferences.getInt("rateNum"), 1);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ struct FakeHost {
     Device device;
     Inbox inbox;
     FakeSaveFile saveFile;
-    Preferences preferences{&saveFile};
+    Preferences preferences{&saveFile, &log};
     FakeResources resources;
     FakeTypeface typeface;
     FakeAudio audio;
