@@ -13,10 +13,6 @@ namespace {
 constexpr const char* kClip = "JezikPrvi";
 constexpr float kFront = 0.5F;
 
-constexpr std::array<std::string_view, kLanguageCodes.size()> kRingOrder{
-    "_po",  "_ar", "_zh", "_ko", "_it",  "_pt", "_es",  "_en",
-    "_en2", "_de", "_fr", "_ru", "_swe", "_jp", "_srb", "_tur"};
-
 float slot(std::string_view code) {
     const auto* found = std::ranges::find(kRingOrder, code);
     if (found == kRingOrder.end()) return kFront;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,11 @@
 #include "platform/scene/script.h"
 
 namespace pelvaro {
+
+// The flags round the ring, each of them one back from the flag before it.
+inline constexpr std::array<std::string_view, kLanguageCodes.size()> kRingOrder{
+    "_po",  "_ar", "_zh", "_ko", "_it",  "_pt", "_es",  "_en",
+    "_en2", "_de", "_fr", "_ru", "_swe", "_jp", "_srb", "_tur"};
 
 // The ring of flags: the children of the script's object, each named by a language code. A flag's place on
 // the ring is the time of its clip, and half-way through is in front.

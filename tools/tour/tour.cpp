@@ -8,6 +8,7 @@
 
 #include "content/language.h"
 #include "game/game_state.h"
+#include "menu/flag_ring.h"
 #include "platform/runtime.h"
 #include "turns/route.h"
 #include "turns/vehicle.h"
@@ -166,9 +167,12 @@ void Tour::chooseLanguage(std::string_view code) {
     if (wanted == static_cast<int>(kLanguageCodes.size()))
         throw std::runtime_error("no language " + inQuotes(code));
     settle(1);
-    // The ring opens on English, and its right arrow goes one back in the table.
-    const int languages = static_cast<int>(kLanguageCodes.size());
-    const int back = (languageIndex(kEnglish) - wanted + languages) % languages;
+    // The ring opens on English, and its right arrow turns it one flag back.
+    const auto ringPlace = [](std::string_view flag) {
+        return static_cast<int>(std::ranges::find(kRingOrder, flag) - kRingOrder.begin());
+    };
+    const int languages = static_cast<int>(kRingOrder.size());
+    const int back = (ringPlace(kEnglish) - ringPlace(code) + languages) % languages;
     const bool right = back <= languages / 2;
     for (int tap = 0; tap < (right ? back : languages - back); ++tap)
         tapWhenSeen(right ? "Dugme skrolDesno" : "Dugme skrolLevo");
