@@ -14,9 +14,9 @@ constexpr const char* kClip = "JezikPrvi";
 constexpr float kFront = 0.5F;
 
 float slot(std::string_view code) {
-    const auto* found = std::ranges::find(kRingOrder, code);
-    if (found == kRingOrder.end()) return kFront;
-    return static_cast<float>(found - kRingOrder.begin() + 1) / kRingOrder.size();
+    const std::size_t place = ringPlace(code);
+    if (place == kRingOrder.size()) return kFront;
+    return static_cast<float>(place + 1) / kRingOrder.size();
 }
 
 float placeOf(Object* flag) { return flag->animation().state(kClip).normalizedTime; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace pelvaro {
 inline constexpr std::array<std::string_view, kLanguageCodes.size()> kRingOrder{
     "_po",  "_ar", "_zh", "_ko", "_it",  "_pt", "_es",  "_en",
     "_en2", "_de", "_fr", "_ru", "_swe", "_jp", "_srb", "_tur"};
+
+// Where a flag stands in that order, or the order's size for a code that has none.
+inline std::size_t ringPlace(std::string_view code) {
+    return static_cast<std::size_t>(std::ranges::find(kRingOrder, code) - kRingOrder.begin());
+}
 
 // The ring of flags: the children of the script's object, each named by a language code. A flag's place on
 // the ring is the time of its clip, and half-way through is in front.

@@ -29,8 +29,9 @@ void NameEntry::follow() {
 void NameEntry::show(const std::string& name) const {
     venue_.player.name = name;
     venue_.preferences.setString("name", name);
-    venue_.showText("PlayerName", inDrawingOrder(name));
-    venue_.showText("P4/name", inDrawingOrder(name));
+    const std::string drawn = inDrawingOrder(name);
+    venue_.showText("PlayerName", drawn);
+    venue_.showText("P4/name", drawn);
 }
 
 }  // namespace pelvaro

@@ -163,16 +163,12 @@ void Tour::arriveAtMenu() {
 }
 
 void Tour::chooseLanguage(std::string_view code) {
-    const int wanted = languageIndex(code);
-    if (wanted == static_cast<int>(kLanguageCodes.size()))
-        throw std::runtime_error("no language " + inQuotes(code));
+    const auto wanted = static_cast<int>(ringPlace(code));
+    const int languages = static_cast<int>(kRingOrder.size());
+    if (wanted == languages) throw std::runtime_error("no language " + inQuotes(code));
     settle(1);
     // The ring opens on English, and its right arrow turns it one flag back.
-    const auto ringPlace = [](std::string_view flag) {
-        return static_cast<int>(std::ranges::find(kRingOrder, flag) - kRingOrder.begin());
-    };
-    const int languages = static_cast<int>(kRingOrder.size());
-    const int back = (ringPlace(kEnglish) - ringPlace(code) + languages) % languages;
+    const int back = (static_cast<int>(ringPlace(kEnglish)) - wanted + languages) % languages;
     const bool right = back <= languages / 2;
     for (int tap = 0; tap < (right ? back : languages - back); ++tap)
         tapWhenSeen(right ? "Dugme skrolDesno" : "Dugme skrolLevo");
