@@ -12,6 +12,9 @@ namespace {
 constexpr float kUsualCharacterSize = 0.1F;
 constexpr float kCoinAdvance = 1.05F;
 constexpr float kBaselineBelowMiddle = 0.35F;  // in ems: capitals sit in the middle of their line
+// Arabic letters reach further above and below their line than Latin ones: at the Latin spacing, the dots
+// under one line touch the tall letters of the next.
+constexpr float kArabicLineGap = 1.2F;
 
 struct Letter {
     PlacedGlyph glyph;
@@ -20,6 +23,26 @@ struct Letter {
     bool isBlank() const { return glyph.character == U' '; }
 };
 using Line = std::span<const Letter>;
+
+bool isArabic(char32_t character) {
+    return (character >= 0x0600 && character <= 0x06FF) || (character >= 0x0750 && character <= 0x077F) ||
+           (character >= 0x08A0 && character <= 0x08FF) || (character >= 0xFB50 && character <= 0xFDFF) ||
+           (character >= 0xFE70 && character <= 0xFEFF);
+}
+
+// In ems: the height of one line, and how far each further line goes down.
+struct Leading {
+    float line;
+    float between;
+
+    float of(std::size_t lines) const { return line + static_cast<float>(lines - 1) * between; }
+};
+
+Leading leadingOf(const std::vector<Letter>& letters, const TextStyle& style) {
+    const bool arabic =
+        std::ranges::any_of(letters, [](const Letter& letter) { return isArabic(letter.glyph.character); });
+    return {style.lineSpacing, style.lineSpacing * (arabic ? kArabicLineGap : 1)};
+}
 
 std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style, Typeface& typeface, Log& log) {
     const std::u32string characters = decodeUtf8(text);
@@ -78,10 +101,10 @@ std::vector<Line> breakLines(Line letters, float limit) {
 }
 
 // In ems.
-Vec2 sizeOf(const std::vector<Line>& lines, const TextStyle& style) {
+Vec2 sizeOf(const std::vector<Line>& lines, const Leading& leading) {
     float width = 0;
     for (const Line line : lines) width = std::max(width, widthOf(line));
-    return {width, static_cast<float>(lines.size()) * style.lineSpacing};
+    return {width, leading.of(lines.size())};
 }
 
 float shrunkToFit(float em, Vec2 size, Vec2 box) {
@@ -94,22 +117,22 @@ float shrunkToFit(float em, Vec2 size, Vec2 box) {
 // Where a length begins when it is put at the start (0), middle (0.5) or end (1) of a box around the origin.
 float startOf(float length, float box, float toward) { return -box / 2 + (box - length) * toward; }
 
-TextLayout place(const std::vector<Line>& lines, float em, const TextStyle& style) {
+TextLayout place(const std::vector<Line>& lines, float em, const TextStyle& style, const Leading& leading) {
     const float across = static_cast<float>(style.alignment) / 2;
     const float down = static_cast<float>(style.anchor) / 2;
-    const Vec2 size = sizeOf(lines, style) * em;
+    const Vec2 size = sizeOf(lines, leading) * em;
     const float lift = style.font ? style.font->baseline * style.drop : 0;
     const Vec2 topLeft{startOf(size.x, style.box.x, across), lift - startOf(size.y, style.box.y, down)};
 
     TextLayout layout{.em = em, .bounds = {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}};
-    Vec2 pen{0, topLeft.y - (style.lineSpacing / 2 + kBaselineBelowMiddle) * em};
+    Vec2 pen{0, topLeft.y - (leading.line / 2 + kBaselineBelowMiddle) * em};
     for (const Line line : lines) {
         pen.x = startOf(widthOf(line) * em, style.box.x, across);
         for (const Letter& letter : line) {
             if (!letter.isBlank()) layout.glyphs.emplace_back(letter.glyph).pen = pen;
             pen.x += letter.advance * em;
         }
-        pen.y -= style.lineSpacing * em;
+        pen.y -= leading.between * em;
     }
     return layout;
 }
@@ -129,13 +152,14 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Typeface& t
         return breakLines(letters, style.wraps ? style.box.x / size : 0);
     };
 
+    const Leading leading = leadingOf(letters, style);
     std::vector<Line> lines = linesAt(em);
     // A wrapping text that is too tall takes fewer lines as it shrinks, so it goes down in small steps.
-    while (style.wraps && style.box.y > 0 && sizeOf(lines, style).y * em > style.box.y) {
+    while (style.wraps && style.box.y > 0 && sizeOf(lines, leading).y * em > style.box.y) {
         em *= 0.95F;
         lines = linesAt(em);
     }
-    return place(lines, shrunkToFit(em, sizeOf(lines, style), style.box), style);
+    return place(lines, shrunkToFit(em, sizeOf(lines, leading), style.box), style, leading);
 }
 
 }  // namespace pelvaro
