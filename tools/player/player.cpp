@@ -10,8 +10,9 @@ namespace pelvaro {
 namespace {
 
 constexpr int kFramesPerGlance = 12;
-// Enough for a match in which every unit of energy has to be waited for.
-constexpr int kPatienceMinutes = 90;
+// Enough for a match in which every round waits two minutes for its unit of energy: with a slow thrown at
+// the leader before each, a race can take some 60 rounds.
+constexpr int kPatienceMinutes = 180;
 
 constexpr std::string_view kPlayButton = "Dugme veliko play";
 constexpr std::string_view kTurbo = "Gameplay torba/Dugme pomoc 2x";
