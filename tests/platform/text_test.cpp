@@ -12,12 +12,14 @@ TEST_F(Texts, AreAlignedInTheirBoxAndShrinkToFitIt) {
         Rect bounds;
     } cases[] = {
         {"value='abcd '", {{-1, -0.5F}, {1, 0.5F}}},
+        {"value='abcd\u3000'", {{-1, -0.5F}, {1, 0.5F}}},
         {"value='ab\\nc' align='left' anchor='top'", {{0, -2}, {1, 0}}},
         // Arabic lines stand further apart.
         {"value='\u0628\\n\u0628' align='left' anchor='top'", {{0, -2.2F}, {0.5F, 0}}},
         {"value='abcd' box='6 3' align='right' anchor='bottom'", {{1, -1.5F}, {3, -0.5F}}},
         {"value='abcd' box='1 3'", {{-0.5F, -0.25F}, {0.5F, 0.25F}}},
         {"value='ab cd ef' box='2.6 0' wrap='true'", {{-1.25F, -1}, {1.25F, 1}}},
+        {"value='ab\u3000cd\u3000ef' box='2.6 0' wrap='true'", {{-1.25F, -1}, {1.25F, 1}}},
         {"value='&lt;b>ab&lt;/b>' rich='true' font='lifting' drop='0.5'", {{-0.5F, 0}, {0.5F, 1}}},
     };
     for (const auto& [attributes, expected] : cases) {

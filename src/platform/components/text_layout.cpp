@@ -20,7 +20,8 @@ struct Letter {
     PlacedGlyph glyph;
     float advance;  // in ems
 
-    bool isBlank() const { return glyph.character == U' '; }
+    // The full-width blank of Chinese and Japanese parts phrases as the narrow one parts words.
+    bool isBlank() const { return glyph.character == U' ' || glyph.character == U'\u3000'; }
 };
 using Line = std::span<const Letter>;
 
