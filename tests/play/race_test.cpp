@@ -100,6 +100,14 @@ TEST_F(Race, TheFirstMatchTeachesItsHintsAndTheSecondDoesNot) {
     EXPECT_THAT(seen->hintsShown, IsEmpty());
 }
 
+TEST_F(Race, ATakenGiftWithdrawsTheOfferToShare) {
+    Player(driver).playUntilItSees("poklon2");
+    EXPECT_TRUE(driver.canTap("Dugme face"));
+    driver.tap("poklon2");
+    waitSeconds(driver, 0.5);
+    EXPECT_FALSE(driver.canTap("Dugme face"));
+}
+
 class Shortcuts : public Race, public testing::WithParamInterface<bool> {};
 
 TEST_P(Shortcuts, AreOfferedAtEachJunctionAndLeftAtTheirExits) {

@@ -36,6 +36,7 @@ void openGift(Match& match, Object& box) {
     box.animation().play("Poklon izabran");
     startPluginAction(match.world, "Level");
     match.ending.endOnNextClick = true;
+    match.animation(kEndCard).play("share withdrawn");
 }
 
 }  // namespace
