@@ -11,6 +11,8 @@ namespace {
 
 constexpr Size kLargest{640, 480};
 constexpr int kSmudgeGrain = 8;
+constexpr double kEdgeShare = 1.0 / 120;  // of the flag's height
+constexpr double kEdgeOpacity = 0.45;
 
 Canvas blankFlag(double aspect) {
     const double height = std::min(kLargest.height, kLargest.width / aspect);
@@ -57,6 +59,15 @@ void smudge(Canvas& flag, const std::string& brushWidth, const std::string& path
     cairo_mask_surface(flag.pen(), mask.surface(), 0, 0);
 }
 
+// A pale flag would melt into the sky and clouds behind it on its card.
+void edge(Canvas& flag) {
+    const double width = flag.height() * kEdgeShare;
+    flag.setColour(kInk, kEdgeOpacity);
+    cairo_set_line_width(flag.pen(), width);
+    cairo_rectangle(flag.pen(), width / 2, width / 2, flag.width() - width, flag.height() - width);
+    cairo_stroke(flag.pen());
+}
+
 }  // namespace
 
 Canvas drawFlag(const Folders& folders, const std::string& country) {
@@ -64,6 +75,7 @@ Canvas drawFlag(const Folders& folders, const std::string& country) {
     for (const Row& row : readTable(folders.data() / "flags/lettering.tsv")) {
         if (row.at(0) == country) smudge(flag, row.at(1), row.at(2));
     }
+    edge(flag);
     return flag;
 }
 

@@ -53,7 +53,7 @@ Canvas framePhotograph(const Canvas& photograph, double crop) {
 
     // The margins beside it are filled with its own colours, out of focus and dimmed.
     card = card.blurred(80);
-    card.setColour(0x22304A, 0.35);
+    card.setColour(kInk, 0.35);
     cairo_paint(card.pen());
     drawWhole(card, photograph, fitting);
     return card;

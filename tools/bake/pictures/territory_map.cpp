@@ -17,7 +17,6 @@ constexpr std::uint32_t kBorder = 0x6F8C62;
 constexpr std::uint32_t kMark = 0xE8553F;
 constexpr std::uint32_t kMarkEdge = 0x8E2417;
 constexpr std::uint32_t kRing = 0xFFC533;
-constexpr std::uint32_t kInk = 0x22304A;
 
 // A country that covers fewer pixels than this gets a ring around it.
 constexpr double kSmallArea = 1100;

@@ -7,6 +7,9 @@
 
 namespace bake {
 
+// The interface's ink, for the lines and shades that pictures take on from it.
+inline constexpr std::uint32_t kInk = 0x22304A;
+
 struct Size {
     double width = 0;
     double height = 0;
