@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFramesPerGlance = 12;
 // Enough for a match in which every round waits two minutes for its unit of energy: with a slow thrown at
-// the leader before each, a race can take some 60 rounds.
+// the leader before each, one such race took 47 rounds.
 constexpr int kPatienceMinutes = 180;
 
 constexpr std::string_view kPlayButton = "Dugme veliko play";
