@@ -106,6 +106,8 @@ TEST_F(Race, ATakenGiftWithdrawsTheOfferToShare) {
     driver.tap("poklon2");
     waitSeconds(driver, 0.5);
     EXPECT_FALSE(driver.canTap("Dugme face"));
+    // The gift was taken as soon as it could be, while the card was still turning, which goes on.
+    EXPECT_EQ(driver.world().find("KRAJ kartica/card")->localScale(), Vec3(1));
 }
 
 class Shortcuts : public Race, public testing::WithParamInterface<bool> {};
