@@ -27,15 +27,33 @@ void fetch(const Object& panel, const PanelPlaces& places) {
     panel.parent()->setPosition(isInMenu(panel) ? places.inMenu : places.inMatch);
 }
 
-// The seller stands where the mascot does, so the mascot steps aside while the shop is open.
-void stepAside(World& world, bool aside) {
-    const ObjectRef stand = world.tryFind("mascot stand");
+bool isOut(World& world, std::string_view holder, const PanelPlaces& places) {
+    const ObjectRef panel = world.tryFind(holder);
+    return panel && glm::distance(panel->position(), places.away) > 1;
+}
+
+// Fades a stand out or back in from wherever its fade has got to, so that asking twice changes nothing.
+void standAside(World& world, std::string_view name, bool aside) {
+    const ObjectRef stand = world.tryFind(name);
     if (!stand) return;
-    if (aside) {
-        stand->animation().playForwards("step aside");
-    } else if (stand->opacity < 1) {
-        stand->animation().playBackwards("step aside");
+    constexpr std::string_view kFade = "step aside";
+    Animation& animation = stand->animation();
+    if (animation.isPlaying(kFade)) {
+        animation.playFrom(kFade, animation.state(kFade).normalizedTime, aside ? 1 : -1);
+    } else if (aside && stand->opacity > 0) {
+        animation.playForwards(kFade);
+    } else if (!aside && stand->opacity < 1) {
+        animation.playBackwards(kFade);
     }
+}
+
+// The seller stands where the mascot does, so the mascot steps aside while the shop is open. The match's
+// loading ring is drawn above everything, so it steps aside while either panel is out; one panel may close
+// after the other has come, as the profile does on its way to the shop.
+void makeRoomForPanels(World& world) {
+    const bool shopOut = isOut(world, "shop holder", kShopPlaces);
+    standAside(world, "mascot stand", shopOut);
+    standAside(world, "loading stand", shopOut || isOut(world, "profile holder", kProfilePlaces));
 }
 
 void playSoundIfThere(World& world, std::string_view name) {
@@ -66,12 +84,12 @@ void IdleCica::Otvaranje() {
     if (!playsForwards(object(), "Inapp Dolazi")) return Zatvaranje();
     if (const ObjectRef fill = world().tryFind("fillEnergyHolder")) fill->setLocalScale(Vec3(0));
     fetch(object(), kShopPlaces);
-    stepAside(world(), true);
+    makeRoomForPanels(world());
 }
 
 void IdleCica::Zatvaranje() {
     object().parent()->setPosition(kShopPlaces.away);
-    stepAside(world(), false);
+    makeRoomForPanels(world());
 }
 
 void IdleCica::PlayAnim() {
@@ -90,8 +108,14 @@ Sequence IdleCica::saloniAnim() {
 }
 
 ProfilMover::ProfilMover(Object& object) : Script(object) {
-    expose("Otvaranje", [&object] { fetch(object, kProfilePlaces); });
-    expose("Zatvaranje", [&object] { object.parent()->setPosition(kProfilePlaces.away); });
+    expose("Otvaranje", [&object] {
+        fetch(object, kProfilePlaces);
+        makeRoomForPanels(object.world());
+    });
+    expose("Zatvaranje", [&object] {
+        object.parent()->setPosition(kProfilePlaces.away);
+        makeRoomForPanels(object.world());
+    });
 }
 
 KarakterAnimacije::KarakterAnimacije(Object& object, const Switches& switches)

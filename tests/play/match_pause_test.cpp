@@ -4,6 +4,7 @@
 #include "match/race_report.h"
 #include "platform/runtime.h"
 #include "player/player.h"
+#include "progress/loading_indicator.h"
 #include "steps/steps.h"
 #include "support/folders.h"
 
@@ -61,6 +62,26 @@ TEST_F(MatchPause, ThePauseMenuCaptionsTheInventoryInTheChosenLanguage) {
     tapAndSettle(driver, "Dugme profil2");
     EXPECT_EQ(textOf(driver, "InvertoryText"), "Inventar");
     tapAndSettle(driver, "Dugme back profil");
+    player.goToMenu();
+}
+
+// The ring is drawn above everything. The profile closes only after the shop that it opens has come in.
+TEST_F(MatchPause, TheLoadingRingStandsAsideWhileAPanelIsOut) {
+    player.playUntil([&] {
+        const std::optional<RaceReport> race = reportRace(driver.world());
+        return race && race->waiting;
+    });
+    showLoading(driver.world());
+    const auto ringShows = [&] { return driver.world().find("Loading")->effectiveOpacity() > 0; };
+    waitSeconds(driver, 1);
+    ASSERT_TRUE(ringShows());
+    tapAndSettle(driver, "Dugme profil2");
+    EXPECT_FALSE(ringShows());
+    tapAndSettle(driver, "Inapp dugme");
+    EXPECT_FALSE(ringShows()) << "the shop is out once the profile has gone";
+    tapAndSettle(driver, "Dugme back inapp");
+    EXPECT_TRUE(ringShows());
+    hideLoading(driver.world());
     player.goToMenu();
 }
 
