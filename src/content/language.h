@@ -12,6 +12,8 @@ inline constexpr std::array<std::string_view, 16> kLanguageCodes{"_ar", "_zh",  
                                                                  "_en", "_en2", "_de", "_fr", "_ru", "_swe",
                                                                  "_jp", "_srb", "_po", "_tur"};
 inline constexpr std::string_view kEnglish = "_en";
+// The preference that keeps the chosen code.
+inline constexpr std::string_view kLanguageKey = "IzabraniJezik";
 
 // The place of a code in kLanguageCodes, or the size of that table for one that is not in it.
 int languageIndex(std::string_view code);

@@ -7,7 +7,7 @@ namespace pelvaro {
 // How many characters a line has room for, where the game wraps a text. The baker holds every translation
 // against the same figures.
 inline constexpr int kNarrowWidth = 8;  // in the wide glyphs of Chinese, Japanese and Korean
-// A help tip, the energy offer, the rating's question and the hint to log in.
+// A help tip, an achievement's tip, the energy offer, the match's rating question and the hint to log in.
 inline constexpr int kShortWidth = 13;
 inline constexpr int kPromptWidth = 17;  // what a panel asks for, such as a gift to be picked
 inline constexpr int kHintWidth = 20;    // the tutorial's hints and the slot machine's price

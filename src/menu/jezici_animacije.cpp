@@ -10,7 +10,6 @@ namespace pelvaro {
 namespace {
 
 constexpr std::string_view kPlayButton = "Dugme veliko play";
-constexpr std::string_view kLanguageKey = "IzabraniJezik";
 constexpr float kLongPressSeconds = 0.7F;
 constexpr float kRepeatFrames = 3;
 constexpr float kRestingForce = 0.4F;

@@ -7,7 +7,7 @@ namespace pelvaro {
 
 Object& showLanguageFlag(const Venue& venue) {
     // The last three languages have a flag object of their own.
-    constexpr int kFirstOfSecondFlag = 13;
+    constexpr int kFirstOfSecondFlag = kLanguageCodes.size() - 3;
     const std::string& code = venue.progress.language.izabraniJezik();
     const bool second = languageIndex(code) >= kFirstOfSecondFlag;
     venue.find(second ? "IzabraniJezik" : "IzabraniJezik2")->renderer().enabled = false;
@@ -24,7 +24,7 @@ void stepLanguage(Menu& menu, int step) {
     language.choose(kLanguageCodes.at((languageIndex(language.izabraniJezik()) + step + kCount) % kCount));
     showLanguageFlag(menu.venue).animation().play();
     menu.texts.setTexts();
-    menu.venue.preferences.setString("IzabraniJezik", language.izabraniJezik());
+    menu.venue.preferences.setString(kLanguageKey, language.izabraniJezik());
     menu.venue.preferences.save();
 }
 

@@ -1,5 +1,6 @@
 #include "menu/menu_screens.h"
 
+#include "content/text_widths.h"
 #include "content/word_wrap.h"
 #include "menu/dialogs.h"
 #include "menu/menu_panels.h"
@@ -37,7 +38,7 @@ void MenuScreens::press(Object& pressed, MenuPointer& pointer) {
     if (const std::optional<int> topic = helpTopicOfButton(pressed.name())) {
         openTooltip(false, menu_.texts.pomocText.at(*topic), pressed.position());
     } else if (const std::optional<int> tile = tileOfName(pressed.name())) {
-        openTooltip(true, rewrap(menu_.texts.tiles.descriptions.at(*tile), 13, menu_.venue.progress.language),
+        openTooltip(true, rewrap(menu_.texts.tiles.descriptions.at(*tile), kShortWidth, menu_.venue.progress.language),
                     pressed.position() - Vec3(0, 0, 3));
     } else {
         pointer.AnimateButton(pressed);

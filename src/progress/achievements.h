@@ -29,7 +29,9 @@ enum class Achievement {
     SecondSpareLevel,
 };
 
-inline constexpr int kAchievementTiles = 16;
+inline constexpr int kAchievementTiles = static_cast<int>(Achievement::NeverRaised) + 1;
+inline constexpr int kAchievementCounters = static_cast<int>(Achievement::SecondSpareLevel) + 1;
+static_assert(kAchievementTiles == 16);
 
 class Achievements {
 public:
@@ -54,7 +56,7 @@ public:
     void save(Preferences& preferences) const;
 
 private:
-    std::array<int, 18> counters_{};
+    std::array<int, kAchievementCounters> counters_{};
     bool loaded_ = false;
 };
 

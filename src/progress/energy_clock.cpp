@@ -8,6 +8,10 @@
 namespace pelvaro {
 namespace {
 
+// Time away pays at the rate of time in the game, counted in whole minutes.
+constexpr int kMinutesPerEnergy = kSecondsPerEnergy / 60;
+static_assert(kSecondsPerEnergy % 60 == 0);
+
 void gainEnergy(PlayerInfo& player, int units) {
     player.energy = std::clamp(std::min(player.energy, kFullEnergy) + units, 0, kFullEnergy);
 }
@@ -38,12 +42,12 @@ Sequence tick(Venue venue) {
 }  // namespace
 
 int minutesAway(DateTime saved, DateTime now) {
-    constexpr std::int64_t kMinutesOfFullCharge = 2 * kFullEnergy;
+    constexpr std::int64_t kMinutesOfFullCharge = kFullEnergy * kMinutesPerEnergy;
     const auto minutes = std::chrono::floor<std::chrono::minutes>(std::chrono::abs(now - saved)).count();
     return static_cast<int>(std::min(minutes, kMinutesOfFullCharge));
 }
 
-int energyForAbsence(DateTime saved, DateTime now) { return minutesAway(saved, now) / 2; }
+int energyForAbsence(DateTime saved, DateTime now) { return minutesAway(saved, now) / kMinutesPerEnergy; }
 
 std::string countdownText(int secondsLeft) {
     const int rest = secondsLeft % 60;

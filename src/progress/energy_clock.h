@@ -11,7 +11,7 @@ inline constexpr int kSecondsPerEnergy = 120;
 
 // The whole minutes between the two, whichever is the later, as far as they add to the charge.
 int minutesAway(DateTime saved, DateTime now);
-// Half a unit for each of those minutes.
+// A unit for each kSecondsPerEnergy of those minutes, as while the game runs.
 int energyForAbsence(DateTime saved, DateTime now);
 // "1:05".
 std::string countdownText(int secondsLeft);

@@ -9,6 +9,8 @@ namespace {
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 constexpr std::chrono::seconds kGiftDelay = std::chrono::hours(3);
+// The notifications below say so in words.
+static_assert(kGiftCoins == 50 && kGiftDelay == std::chrono::hours(3));
 constexpr std::string_view kDueKey = "GetPast";
 constexpr std::string_view kAnnouncedKey = "WaitForIt";
 constexpr const char* kNotArmed = "0";
