@@ -17,11 +17,22 @@ inline constexpr std::array kQuestionCategories{QuestionCategory::Language, Ques
 
 // "easy", "medium" or "hard".
 std::string difficultyWord(Difficulty difficulty);
-// "_city" and so on. For a picture question it is also the folder of the picture.
+// What each category is called, in the order of QuestionCategory.
+struct CategoryNames {
+    std::string_view key;  // of its files; for a picture question also the folder of the picture
+    std::string_view bag;  // in the stored names of its bags
+};
+inline constexpr std::array<CategoryNames, kQuestionCategories.size()> kCategoryNames{
+    {{"_language", "Language"},
+     {"_city", "City"},
+     {"_teritory", "Teritory"},
+     {"_flag", "Flags"},
+     {"_dopuna", "Dopuna"},
+     {"_landmark", "Landmarks"}}};
+
+// "_city" and so on.
 constexpr std::string_view categoryKey(QuestionCategory category) {
-    constexpr std::array<std::string_view, 6> kKeys{"_language", "_city",   "_teritory",
-                                                    "_flag",     "_dopuna", "_landmark"};
-    return kKeys.at(static_cast<std::size_t>(category));
+    return kCategoryNames.at(static_cast<std::size_t>(category)).key;
 }
 // The resource that holds these questions.
 std::string questionFile(std::string_view folderCode, Difficulty difficulty, QuestionCategory category);

@@ -14,8 +14,8 @@ constexpr std::string_view kBagsStored = "arList";
 constexpr std::string_view kDopunaBagsStored = "arListDopuna";
 
 std::string bagKey(Difficulty difficulty, QuestionCategory category) {
-    constexpr std::array kNames{"Language", "City", "Teritory", "Flags", "Dopuna", "Landmarks"};
-    return difficultyWord(difficulty) + kNames.at(static_cast<std::size_t>(category)) + "List";
+    return difficultyWord(difficulty) +
+           std::string(kCategoryNames.at(static_cast<std::size_t>(category)).bag) + "List";
 }
 
 // Numbers beyond the file are dropped when the file is read for a draw.
