@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "content/language.h"
+
 namespace pelvaro {
 
 // The interface texts by their place in the resource "Tekst za Geografiju", which the baker writes for every
@@ -32,7 +34,7 @@ enum class InterfaceText : std::size_t {
     TrapsHint,
     CrossroadsHint,
     AttackedHint,
-    // The last two. The languages of the other fonts have them the other way round.
+    // The last two, unless swapsLastTwo.
     LogInHint = 49,
     MoreGames,
 };
@@ -40,5 +42,8 @@ enum class InterfaceText : std::size_t {
 inline constexpr std::size_t kInterfaceTexts = 51;
 
 constexpr std::size_t placeOf(InterfaceText text) { return static_cast<std::size_t>(text); }
+
+// The resources of the languages with the other fonts have the last two texts the other way round.
+inline bool swapsLastTwo(const Language& language) { return language.usesOtherFont(); }
 
 }  // namespace pelvaro

@@ -85,8 +85,7 @@ GameTextTable retunrGameTexts(World& world, const Language& language) {
 
 MenuTextTable retunrMenuTexts(World& world, const Language& language) {
     MenuTextTable english = menuTexts(world, kEnglish);
-    // The files of these languages have their last two texts the other way round.
-    if (language.usesOtherFont())
+    if (swapsLastTwo(language))
         std::swap(english[inMenuTable(InterfaceText::LogInHint)],
                   english[inMenuTable(InterfaceText::MoreGames)]);
     return withGapsFilled(menuTexts(world, language.folderCode()), english);

@@ -56,7 +56,7 @@ void MenuTexts::setLabels(const MenuTextTable& table) const {
 
     std::size_t hint = inMenuTable(Text::LogInHint);
     std::size_t more = inMenuTable(Text::MoreGames);
-    if (language.usesOtherFont()) std::swap(hint, more);  // as their files have them
+    if (swapsLastTwo(language)) std::swap(hint, more);
     venue_.showText("moreText", table[more]);
     venue_.showText("levelText22", wrapped(table[hint], kShortWidth));
 }

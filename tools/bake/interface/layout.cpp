@@ -69,7 +69,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
     put(Text::TrapsHint, "hint-traps", hint);
     put(Text::CrossroadsHint, "hint-shortcut", hint);
     put(Text::AttackedHint, "hint-trapped", hint);
-    const bool swapped = game.usesOtherFont();
+    const bool swapped = pelvaro::swapsLastTwo(game);
     put(swapped ? Text::MoreGames : Text::LogInHint, "log-in-hint", {pelvaro::kShortWidth, 4});
     put(swapped ? Text::LogInHint : Text::MoreGames, "more-games", caption);
     return slots;
