@@ -38,8 +38,10 @@ void MenuScreens::press(Object& pressed, MenuPointer& pointer) {
     if (const std::optional<int> topic = helpTopicOfButton(pressed.name())) {
         openTooltip(false, menu_.texts.pomocText.at(*topic), pressed.position());
     } else if (const std::optional<int> tile = tileOfName(pressed.name())) {
-        openTooltip(true, rewrap(menu_.texts.tiles.descriptions.at(*tile), kShortWidth, menu_.venue.progress.language),
-                    pressed.position() - Vec3(0, 0, 3));
+        openTooltip(
+            true,
+            rewrap(menu_.texts.tiles.descriptions.at(*tile), kShortWidth, menu_.venue.progress.language),
+            pressed.position() - Vec3(0, 0, 3));
     } else {
         pointer.AnimateButton(pressed);
     }
