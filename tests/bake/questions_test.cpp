@@ -132,12 +132,15 @@ TEST(QuestionWording, FillsTheFrameAndCapitalises) {
 }
 
 TEST(QuestionWording, LeavesNoQuestionMarkAloneOnALine) {
-    const auto worded = [](const std::string& frame) {
-        return wordingOf(ask("frame", "", "Japan"), {language("zh"), {{"frame", frame}, {"Japan", "日本"}}})
-            .text;
+    const auto worded = [](const std::string& frame, const std::string& shorter = "") {
+        Phrasebook book{language("zh"), {{"frame", frame}, {"Japan", "日本"}}};
+        if (!shorter.empty()) book.texts["frame" + std::string(kShorterFrame)] = shorter;
+        return wordingOf(ask("frame", "", "Japan"), book).text;
     };
-    EXPECT_EQ(worded("一二三四五六七八九十？"), "一二三四五六七八九十？");
+    EXPECT_EQ(worded("一二三四五六七八九十？", "一二？"), "一二三四五六七八九十？");
     EXPECT_EQ(worded("一二三四五六七八九十一？"), "一二三四五六七八九十一");
+    EXPECT_EQ(worded("一二三四五六七八九十一？", "一二三四五六七八九十？"), "一二三四五六七八九十？");
+    EXPECT_EQ(worded("一二三四五六七八九十一？", "二三四五六七八九十一二？"), "一二三四五六七八九十一");
 }
 
 TEST(QuestionWording, EachFaultIsReported) {

@@ -38,14 +38,15 @@ std::u32string folded(std::string_view text) {
     return points;
 }
 
-// Chinese and Japanese questions are complete without their mark, and look better so than with it on a line
-// of its own.
-std::string withoutLoneMark(const std::string& text, const Language& language) {
-    constexpr std::string_view kMark = "？";
-    if (!text.ends_with(kMark)) return text;
-    const std::string shorter = text.substr(0, text.size() - kMark.size());
+constexpr std::string_view kLoneMark = "？";
+
+std::string withoutMark(const std::string& text) { return text.substr(0, text.size() - kLoneMark.size()); }
+
+// Chinese and Japanese break anywhere, so a question one character too long has its mark alone on a line.
+bool leavesLoneMark(const std::string& text, const Language& language) {
+    if (!text.ends_with(kLoneMark)) return false;
     const std::size_t width = cardRoom(language).width;
-    return wrappedLines(shorter, width, language) < wrappedLines(text, width, language) ? shorter : text;
+    return wrappedLines(withoutMark(text), width, language) < wrappedLines(text, width, language);
 }
 
 bool givesAway(const std::string& subject, const std::string& answer, const Language& language) {
@@ -72,23 +73,39 @@ bool fits(const std::string& text, const Room& room, const Language& language) {
     return wrappedLines(text, room.width, language) <= room.lines;
 }
 
-}  // namespace
-
-Wording wordingOf(const Question& question, const Phrasebook& book) {
-    Wording wording{book.textOf(question.frame)};
-    const std::size_t mark = wording.text.find(kSubjectMark);
+// The frame with the subject put in.
+std::string filledIn(std::string frame, const Question& question, const Phrasebook& book) {
+    const std::size_t mark = frame.find(kSubjectMark);
     if ((mark == std::string::npos) != question.subject.empty()) {
         throw std::runtime_error("the frame for " + std::string(book.language.code) +
                                  " lacks its {} or has one too many");
     }
     if (!question.subject.empty()) {
-        wording.subject = book.textOf(question.subject);
         const auto form = book.inSentences.find(question.subject);
-        wording.text.replace(mark, kSubjectMark.size(),
-                             form == book.inSentences.end() ? wording.subject : form->second);
+        frame.replace(mark, kSubjectMark.size(),
+                      form == book.inSentences.end() ? book.textOf(question.subject) : form->second);
     }
-    wording.text = withoutLoneMark(capitalised(wording.text), book.language);
+    return capitalised(frame);
+}
 
+// Where the mark would stand alone, the frame's shorter wording is taken if the language has one that keeps it.
+// Otherwise the question goes without its mark: it is complete so, and looks better than with a lone mark.
+std::string questionText(const Question& question, const Phrasebook& book) {
+    const std::string text = filledIn(book.textOf(question.frame), question, book);
+    if (!leavesLoneMark(text, book.language)) return text;
+    const auto shorter = book.texts.find(question.frame + std::string(kShorterFrame));
+    if (shorter != book.texts.end()) {
+        std::string tighter = filledIn(shorter->second, question, book);
+        if (!leavesLoneMark(tighter, book.language)) return tighter;
+    }
+    return withoutMark(text);
+}
+
+}  // namespace
+
+Wording wordingOf(const Question& question, const Phrasebook& book) {
+    Wording wording{questionText(question, book)};
+    if (!question.subject.empty()) wording.subject = book.textOf(question.subject);
     wording.answers.push_back(capitalised(book.textOf(question.right)));
     for (const std::string& answer : question.wrong)
         wording.answers.push_back(capitalised(book.textOf(answer)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bake/questions/phrasebook.h"
@@ -14,6 +15,10 @@ struct Wording {
     std::string subject;               // the name in the text
     std::vector<std::string> answers;  // the right one first
 };
+
+// A frame's key with this after it names a shorter wording, for where the usual one would leave the question's
+// mark alone on the card's last line.
+inline constexpr std::string_view kShorterFrame = " (shorter)";
 
 // Throws std::runtime_error if a translation is missing, or a frame has no place for the subject.
 Wording wordingOf(const Question& question, const Phrasebook& book);
