@@ -91,7 +91,7 @@ std::string filledIn(std::string frame, const Question& question, const Phrasebo
 // Where the mark would stand alone, the frame's shorter wording is taken if the language has one that keeps it.
 // Otherwise the question goes without its mark: it is complete so, and looks better than with a lone mark.
 std::string questionText(const Question& question, const Phrasebook& book) {
-    const std::string text = filledIn(book.textOf(question.frame), question, book);
+    std::string text = filledIn(book.textOf(question.frame), question, book);
     if (!leavesLoneMark(text, book.language)) return text;
     const auto shorter = book.texts.find(question.frame + std::string(kShorterFrame));
     if (shorter != book.texts.end()) {
