@@ -98,7 +98,10 @@ private:
         explainTraps();
     }
 
+    // Not over a hint that waits for a button: it would hide what the player must tap, and Continue would go on
+    // waiting for it. The next trap explains instead.
     void explainTraps() {
+        if (match_.tutorial.clickOnPower) return;
         if (!std::exchange(match_.tutorial.FirstSlow, false)) return;
         match_.tutorial.stopTutorialSlow = true;
         match_.tutorial.show(Hint::Attacked);

@@ -182,6 +182,34 @@ TEST_F(Board, OpponentsThrowTrapsAtALeadOfTheirOwn) {
     }
 }
 
+TEST_F(Board, TheHintAboutTrapsWaitsWhileAnotherAsksForAButton) {
+    load();
+    Tutorial& tutorial = match().tutorial;
+    tutorial.tutorijali = {"continue", "helps", "traps", "crossroads", "attacked"};
+    tutorial.FirstSlow = true;
+    tutorial.show(Hint::Traps);
+    const auto slowTheHuman = [&] {
+        match().opponents = {};
+        place(kHuman, 302);
+        test.world().random() = Random();
+        test.world().random().script({3, 3, 3});
+        considerTraps(match(), 1);
+        ASSERT_TRUE(match().opponent(1).plySlow);
+    };
+    const auto hintSays = [&](Hint hint) {
+        return test.world().find("tutorialplayTekst")->text().text ==
+               tutorial.tutorijali.at(static_cast<std::size_t>(hint));
+    };
+    slowTheHuman();
+    EXPECT_TRUE(hintSays(Hint::Traps));
+    EXPECT_TRUE(tutorial.FirstSlow);
+
+    tutorial.release();
+    slowTheHuman();
+    EXPECT_TRUE(hintSays(Hint::Attacked));
+    EXPECT_FALSE(tutorial.FirstSlow);
+}
+
 TEST_F(Board, AStoppedHumanSitsOutARoundWithoutATapOrEnergy) {
     moveFrom(0);
     ASSERT_TRUE(runToContinue());
