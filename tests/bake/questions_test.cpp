@@ -140,6 +140,7 @@ TEST(QuestionWording, LeavesNoQuestionMarkAloneOnALine) {
     EXPECT_EQ(worded("一二三四五六七八九十？", "一二？"), "一二三四五六七八九十？");
     EXPECT_EQ(worded("一二三四五六七八九十一？"), "一二三四五六七八九十一");
     EXPECT_EQ(worded("一二三四五六七八九十一？", "一二三四五六七八九十？"), "一二三四五六七八九十？");
+    EXPECT_EQ(worded("一二三四五六七八九十一二？", "一二三四五六七八九十？"), "一二三四五六七八九十？");
     EXPECT_EQ(worded("一二三四五六七八九十一？", "二三四五六七八九十一二？"), "一二三四五六七八九十一");
 }
 

@@ -16,8 +16,7 @@ struct Wording {
     std::vector<std::string> answers;  // the right one first
 };
 
-// A frame's key with this after it names a shorter wording, for where the usual one would leave the question's
-// mark alone on the card's last line.
+// A frame's key with this after it names a shorter wording, taken wherever it needs fewer lines on the card.
 inline constexpr std::string_view kShorterFrame = " (shorter)";
 
 // Throws std::runtime_error if a translation is missing, or a frame has no place for the subject.
