@@ -85,6 +85,21 @@ TEST_F(MatchPause, TheLoadingRingStandsAsideWhileAPanelIsOut) {
     player.goToMenu();
 }
 
+// The shop can be opened in the moment between Continue and the answers: the question waits for it to close.
+TEST_F(MatchPause, AQuestionWaitsForAShopOpenedJustBeforeIt) {
+    player.playUntil([&] {
+        const std::optional<RaceReport> race = reportRace(driver.world());
+        return race && race->waiting && !race->over && driver.canTap("Dugme veliko play");
+    });
+    driver.tap("Dugme veliko play");
+    driver.tapWhenReady("Dugme shop");
+    ASSERT_TRUE(driver.stepUntil([&] { return reportRace(driver.world())->question.has_value(); }));
+    waitSeconds(driver, 8);
+    tapAndSettle(driver, "Dugme back inapp");
+    EXPECT_GE(reportRace(driver.world())->seconds, 18);
+    player.goToMenu();
+}
+
 // The hint of the helps holds the countdown, and the return must not leave it holding everything else.
 TEST_F(MatchPause, AReturnFromTheBackgroundSendsATutorialHintAway) {
     player.playUntil([&] {
