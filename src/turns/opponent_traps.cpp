@@ -98,8 +98,8 @@ private:
         explainTraps();
     }
 
-    // Not over a hint that waits for a button: it would hide what the player must tap, and Continue would go on
-    // waiting for it. The next trap explains instead.
+    // Not over a hint that waits for a button: it would hide what the player must tap, and Continue would go
+    // on waiting for it. The next trap explains instead.
     void explainTraps() {
         if (match_.tutorial.clickOnPower) return;
         if (!std::exchange(match_.tutorial.FirstSlow, false)) return;

@@ -88,16 +88,17 @@ std::string filledIn(std::string frame, const Question& question, const Phrasebo
     return capitalised(frame);
 }
 
-// The frame's shorter wording, where the language has one, whenever it saves a line on the card: so that neither
-// the mark nor the end of a word is left alone on the last line. A mark that would still stand alone is left out:
-// the question is complete without it, and looks better so.
+// The frame's shorter wording, where the language has one, whenever it saves a line on the card: so that
+// neither the mark nor the end of a word is left alone on the last line. A mark that would still stand alone
+// is left out: the question is complete without it, and looks better so.
 std::string questionText(const Question& question, const Phrasebook& book) {
     std::string text = filledIn(book.textOf(question.frame), question, book);
     const auto shorter = book.texts.find(question.frame + std::string(kShorterFrame));
     if (shorter != book.texts.end()) {
         std::string tighter = filledIn(shorter->second, question, book);
         const std::size_t width = cardRoom(book.language).width;
-        if (wrappedLines(tighter, width, book.language) < wrappedLines(text, width, book.language)) return tighter;
+        if (wrappedLines(tighter, width, book.language) < wrappedLines(text, width, book.language))
+            return tighter;
     }
     return leavesLoneMark(text, book.language) ? withoutMark(text) : text;
 }
