@@ -32,19 +32,9 @@ bool isOut(World& world, std::string_view holder, const PanelPlaces& places) {
     return panel && glm::distance(panel->position(), places.away) > 1;
 }
 
-// Fades a stand out or back in from wherever its fade has got to, so that asking twice changes nothing.
+// Its animator fades it from wherever the fade has got to, so that asking twice changes nothing.
 void standAside(World& world, std::string_view name, bool aside) {
-    const ObjectRef stand = world.tryFind(name);
-    if (!stand) return;
-    constexpr std::string_view kFade = "step aside";
-    Animation& animation = stand->animation();
-    if (animation.isPlaying(kFade)) {
-        animation.playFrom(kFade, animation.state(kFade).normalizedTime, aside ? 1 : -1);
-    } else if (aside && stand->opacity > 0) {
-        animation.playForwards(kFade);
-    } else if (!aside && stand->opacity < 1) {
-        animation.playBackwards(kFade);
-    }
+    if (const ObjectRef stand = world.tryFind(name)) stand->animator().setBool("aside", aside);
 }
 
 // The seller stands where the mascot does, so the mascot steps aside while the shop is open. The match's
