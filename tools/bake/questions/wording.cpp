@@ -38,15 +38,18 @@ std::u32string folded(std::string_view text) {
     return points;
 }
 
+// How many lines the text takes on the question card.
+std::size_t cardLines(const std::string& text, const Language& language) {
+    return wrappedLines(text, cardRoom(language).width, language);
+}
+
 constexpr std::string_view kLoneMark = "？";
 
 std::string withoutMark(const std::string& text) { return text.substr(0, text.size() - kLoneMark.size()); }
 
 // Chinese and Japanese break anywhere, so a question one character too long has its mark alone on a line.
 bool leavesLoneMark(const std::string& text, const Language& language) {
-    if (!text.ends_with(kLoneMark)) return false;
-    const std::size_t width = cardRoom(language).width;
-    return wrappedLines(withoutMark(text), width, language) < wrappedLines(text, width, language);
+    return text.ends_with(kLoneMark) && cardLines(withoutMark(text), language) < cardLines(text, language);
 }
 
 bool givesAway(const std::string& subject, const std::string& answer, const Language& language) {
@@ -96,9 +99,7 @@ std::string questionText(const Question& question, const Phrasebook& book) {
     const auto shorter = book.texts.find(question.frame + std::string(kShorterFrame));
     if (shorter != book.texts.end()) {
         std::string tighter = filledIn(shorter->second, question, book);
-        const std::size_t width = cardRoom(book.language).width;
-        if (wrappedLines(tighter, width, book.language) < wrappedLines(text, width, book.language))
-            return tighter;
+        if (cardLines(tighter, book.language) < cardLines(text, book.language)) return tighter;
     }
     return leavesLoneMark(text, book.language) ? withoutMark(text) : text;
 }
