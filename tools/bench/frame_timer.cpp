@@ -8,6 +8,7 @@ FrameTimer::FrameTimer(Driver& driver) : driver_(driver), mark_(BenchClock::now(
     driver_.beforeCommand = [this](const std::string&) {
         mark_ = BenchClock::now();
         workMark_ = threadMilliseconds();
+        preemptionMark_ = threadPreemptions();
     };
     driver_.afterFrame = [this] {
         const double milliseconds = millisecondsSince(mark_);
@@ -15,12 +16,20 @@ FrameTimer::FrameTimer(Driver& driver) : driver_(driver), mark_(BenchClock::now(
         const std::string& scene = driver_.scene();
         const bool changing = scene != scene_ || changed_;
         changed_ = scene != scene_;
-        (changing ? sceneChanges : logic).add(milliseconds);
         const double work = threadMilliseconds();
-        if (!changing) mostWork = std::max(mostWork, work - workMark_);
+        const std::int64_t preemptions = threadPreemptions();
+        if (!changing) {
+            mostWork = std::max(mostWork, work - workMark_);
+            if (milliseconds > logic.slowest) {
+                slowestWork = work - workMark_;
+                slowestPreemptions = preemptions - preemptionMark_;
+            }
+        }
+        (changing ? sceneChanges : logic).add(milliseconds);
         scene_ = scene;
         mark_ = BenchClock::now();
         workMark_ = work;
+        preemptionMark_ = preemptions;
     };
 }
 

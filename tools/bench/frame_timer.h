@@ -31,11 +31,16 @@ public:
     // The processor time of the game's thread in the slowest of its ordinary frames: the same as the time
     // on the clock, unless other work on the machine took the processor away meanwhile.
     double mostWork = 0;
+    // Of the slowest ordinary frame on the clock: its processor time, and how often the machine took the
+    // processor away from it.
+    double slowestWork = 0;
+    std::int64_t slowestPreemptions = 0;
 
 private:
     Driver& driver_;
     BenchClock::time_point mark_;
     double workMark_ = 0;
+    std::int64_t preemptionMark_ = 0;
     std::string scene_;
     bool changed_ = false;
 };

@@ -98,6 +98,10 @@ void timeMatches(Report& report, int matches) {
                 std::to_string(seconds) + " s, of which the game's own frames took " +
                 std::to_string(logicSeconds) + " s; " + std::to_string(timer.logic.frames) +
                 " frames, mean " + std::to_string(timer.logic.total / timer.logic.frames) + " ms");
+    report.note(
+        "the slowest of those frames on the clock took " + std::to_string(timer.slowestWork) +
+        " ms of processor time, and the machine took the processor away from it " +
+        (timer.slowestPreemptions == 1 ? "once" : std::to_string(timer.slowestPreemptions) + " times"));
     report.add(
         {"a match without drawing, with the player's own work", played / seconds, "x real", 300, true});
     report.add({"the same, the game's frames alone", played / logicSeconds, "x real", 300, true});

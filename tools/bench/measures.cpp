@@ -1,6 +1,7 @@
 #include "bench/measures.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -30,6 +31,12 @@ double processorMilliseconds(clockid_t clock) {
 
 double processMilliseconds() { return processorMilliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 double threadMilliseconds() { return processorMilliseconds(CLOCK_THREAD_CPUTIME_ID); }
+
+std::int64_t threadPreemptions() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
+}
 
 double residentMegabytes() { return statusField("VmRSS"); }
 double peakResidentMegabytes() { return statusField("VmHWM"); }

@@ -27,6 +27,8 @@ struct Figure {
 // The processor time of the whole process, all its threads together, and of the calling thread alone.
 double processMilliseconds();
 double threadMilliseconds();
+// How often the machine has taken the processor away from the calling thread while it could have gone on.
+std::int64_t threadPreemptions();
 
 // The process's memory, from the kernel's own count, in megabytes.
 double residentMegabytes();
