@@ -2,6 +2,7 @@
 
 #include "bare_match.h"
 #include "turns/opponent_traps.h"
+#include "turns/panels.h"
 
 namespace pelvaro {
 namespace {
@@ -99,7 +100,9 @@ TEST_F(Board, AnOpponentThatMeetsAJunctionInAResumedMoveCountsOnce) {
 TEST_F(Board, TheFirstSpinWinsAShortcutAndTheLastTokenEndsTheVisit) {
     player.tokens = 2;
     moveFrom(1050);
+    openSharePrompt(match());
     ASSERT_TRUE(runUntil([this] { return match().modes.AparatOut; }));
+    EXPECT_FALSE(match().modes.shareQuestion);
     spin();
     EXPECT_EQ(player.shortcuts, 1);
     EXPECT_EQ(progress.achievments[Achievement::SlotPrizes], 0);
