@@ -2,6 +2,10 @@
 
 #include "bake/text/arabic.h"
 #include "bake/text/table.h"
+#include "bake/text/wrap.h"
+#include "content/language.h"
+#include "content/text_widths.h"
+#include "content/word_wrap.h"
 #include "support/folders.h"
 
 namespace bake {
@@ -9,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 TEST(Arabic, IsReadyForTheGamesReversal) {
@@ -22,6 +27,25 @@ TEST(Arabic, IsReadyForTheGamesReversal) {
         {"و Pelvaro 3D", "\uFEED D3 oravleP"},  // nor Latin words
     };
     for (const auto& [text, joined] : cases) EXPECT_EQ(joinArabic(text), joined) << text;
+}
+
+TEST(Polish, EndsNoLineWithAWordOfOneLetter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"W którym z tych krajów?", "W\u00A0którym z\u00A0tych krajów?"},  // one after another, capital too
+        {"Trynidad i Tobago", "Trynidad i\u00A0Tobago"},
+        {"za żetony, 2x", "za żetony, 2x"},  // two letters, or a letter that ends a word
+        {"jest a", "jest a"},                // nothing to bind it to
+    };
+    for (const auto& [text, bound] : cases) EXPECT_EQ(withOneLetterWordsBound(text), bound) << text;
+
+    // As the card wraps it: "z" would end the first line.
+    const Language polish{"po", "pl"};
+    const std::string question = "Loch Ness: w którym z tych krajów jest to miejsce?";
+    const int width = pelvaro::questionWidth(inTheGame(polish));
+    EXPECT_THAT(pelvaro::NapraviTekstPitanja(question, width, inTheGame(polish)), HasSubstr(" z \n"));
+    EXPECT_THAT(pelvaro::NapraviTekstPitanja(polish.typeset(question), width, inTheGame(polish)),
+                Not(testing::ContainsRegex(" [a-zA-Z] \n")));
+    EXPECT_EQ(Language({"fr", "fr"}).typeset("Il y a"), "Il y a");
 }
 
 TEST(Table, SkipsCommentsAndNamesTheLineOfAnEmptyCell) {

@@ -88,7 +88,7 @@ std::string filledIn(std::string frame, const Question& question, const Phrasebo
         frame.replace(mark, kSubjectMark.size(),
                       form == book.inSentences.end() ? book.textOf(question.subject) : form->second);
     }
-    return capitalised(frame);
+    return book.language.typeset(capitalised(frame));
 }
 
 // The frame's shorter wording, where the language has one, whenever it saves a line on the card: so that
@@ -109,9 +109,11 @@ std::string questionText(const Question& question, const Phrasebook& book) {
 Wording wordingOf(const Question& question, const Phrasebook& book) {
     Wording wording{questionText(question, book)};
     if (!question.subject.empty()) wording.subject = book.textOf(question.subject);
-    wording.answers.push_back(capitalised(book.textOf(question.right)));
-    for (const std::string& answer : question.wrong)
-        wording.answers.push_back(capitalised(book.textOf(answer)));
+    const auto answer = [&](const std::string& key) {
+        return book.language.typeset(capitalised(book.textOf(key)));
+    };
+    wording.answers.push_back(answer(question.right));
+    for (const std::string& wrong : question.wrong) wording.answers.push_back(answer(wrong));
     return wording;
 }
 

@@ -1,6 +1,7 @@
 #include "bake/text/languages.h"
 
 #include "bake/text/arabic.h"
+#include "bake/text/wrap.h"
 #include "content/xml_resource.h"
 
 namespace bake {
@@ -9,8 +10,12 @@ std::string Language::asset(std::string_view name) const {
     return pelvaro::languageResource("_" + std::string(code), name) + ".xml";
 }
 
+std::string Language::typeset(std::string_view text) const {
+    return code == "po" ? withOneLetterWordsBound(text) : std::string(text);
+}
+
 std::string Language::bakeText(std::string_view text) const {
-    return code == "ar" ? joinArabic(text) : std::string(text);
+    return code == "ar" ? joinArabic(text) : typeset(text);
 }
 
 }  // namespace bake

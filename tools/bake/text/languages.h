@@ -13,6 +13,9 @@ struct Language {
     bool isEnglish() const { return code == "en"; }
     // The asset of this language with the given file name, which has no extension.
     std::string asset(std::string_view name) const;
+    // A text with the language's rules of where a line may break: Polish ends no line with a word of one
+    // letter. The wrap that measures a text must see it so.
+    std::string typeset(std::string_view text) const;
     // A text in the form in which the game draws it.
     std::string bakeText(std::string_view text) const;
 };

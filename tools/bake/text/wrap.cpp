@@ -1,5 +1,6 @@
 #include "bake/text/wrap.h"
 
+#include <glib.h>
 #include <algorithm>
 #include <string>
 
@@ -18,6 +19,24 @@ std::size_t wrappedLines(std::string_view text, std::size_t width, const Languag
     const std::string wrapped =
         pelvaro::NapraviTekstPitanja(text, static_cast<int>(width), inTheGame(language));
     return 1 + static_cast<std::size_t>(std::ranges::count(wrapped, '\n'));
+}
+
+std::string withOneLetterWordsBound(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    std::string bound;
+    bool atWordStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool oneLetter =
+            atWordStart && i + 2 < text.size() && g_ascii_isalpha(text[i]) && text[i + 1] == ' ';
+        atWordStart = text[i] == ' ' || text[i] == '\n';
+        bound += text[i];
+        if (oneLetter) {
+            bound += kNoBreakSpace;
+            atWordStart = true;
+            ++i;
+        }
+    }
+    return bound;
 }
 
 }  // namespace bake

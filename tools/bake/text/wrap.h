@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "bake/text/languages.h"
@@ -22,5 +23,9 @@ pelvaro::Language inTheGame(const Language& language);
 
 // How many lines the game's word wrap makes of a text.
 std::size_t wrappedLines(std::string_view text, std::size_t width, const Language& language);
+
+// Each word of one letter bound to the next by a no-break space, where the game's wrap breaks lines, so that
+// no line ends with one.
+std::string withOneLetterWordsBound(std::string_view text);
 
 }  // namespace bake
