@@ -6,7 +6,6 @@
 #include "platform/runtime.h"
 #include "turns/match.h"
 #include "turns/opponents.h"
-#include "turns/panels.h"
 #include "turns/player_move.h"
 #include "turns/race_rules.h"
 
@@ -27,7 +26,6 @@ constexpr std::array<SignPlaces, kShortcuts.size()> kSignPlaces{{
 
 void offerShortcut(Match& match, const Shortcut& shortcut) {
     if (match.ending.kraj) return;
-    closeSharePrompt(match);
     haltHuman(match);
     match.kojaPrecica = &shortcut;
     match.modes.PitanjeZaPrecicu = true;

@@ -206,7 +206,9 @@ void haltHuman(Match& match) {
     match.human().halt(std::abs(stepping.leftFrames));
     stopHumanSequences(match);
     match.question.clickAble = false;
+    // The choice would stand over them, and they would still wait when it has gone.
     dismissPauseMenu(match);
+    closeSharePrompt(match);
     match.bag.showCounts();
 }
 

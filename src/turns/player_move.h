@@ -13,7 +13,8 @@ void resumeHumanMove(Match& match);
 // Stops the sequences that lead the human through a round. A route stepper is not among them.
 void stopHumanSequences(Match& match);
 
-// Halts the human in mid-move, for a choice that ends in resumeHumanMove.
+// Halts the human in mid-move, for a choice that ends in resumeHumanMove, and sends away the panels that
+// the choice would stand over.
 void haltHuman(Match& match);
 
 }  // namespace pelvaro

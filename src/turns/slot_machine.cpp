@@ -2,7 +2,6 @@
 
 #include "platform/runtime.h"
 #include "turns/match.h"
-#include "turns/panels.h"
 #include "turns/player_move.h"
 #include "turns/prizes.h"
 
@@ -83,8 +82,6 @@ void CasinoTriggered(Match& match) {
     // Once somebody has finished, the end card would only send the machine away again.
     if (match.player.tokens < 1 || match.ending.kraj || !match.human().isOnMainRoute()) return;
     match.modes.AparatOut = true;
-    // As at a crossroads: the machine would stand over the offer, which would still wait when it leaves.
-    closeSharePrompt(match);
     haltHuman(match);
     enableAndPlay(*machine(match), kArrival);
 }
