@@ -6,9 +6,10 @@ namespace pelvaro {
 FrameTimer::FrameTimer(Driver& driver) : driver_(driver), mark_(BenchClock::now()), scene_(driver.scene()) {
     // Every frame is announced before it runs, or follows the frame before it within one tap.
     driver_.beforeCommand = [this](const std::string&) {
-        mark_ = BenchClock::now();
+        // The clock last, so that reading the counters is not counted as the frame's own work.
         workMark_ = threadMilliseconds();
         preemptionMark_ = threadPreemptions();
+        mark_ = BenchClock::now();
     };
     driver_.afterFrame = [this] {
         const double milliseconds = millisecondsSince(mark_);
