@@ -50,10 +50,21 @@ void QuestionBags::restore(World& world, const Language& language) {
             QuestionBag& restored = bag(difficulty, category);
             restored = isStored ? storedBag(world, bagKey(difficulty, category)) : QuestionBag();
             if (!restored.empty()) continue;
-            const std::string file = questionFile(language.folderCode(), difficulty, category);
-            refill(restored, readXmlList(world.library(), file).size());
+            refill(restored, records(world.library(), language.folderCode(), difficulty, category).size());
         }
     }
+}
+
+const std::vector<XmlElement>& QuestionBags::records(const Library& library, std::string_view folderCode,
+                                                     Difficulty difficulty, QuestionCategory category) {
+    if (folderCode != recordsFolder_) {
+        recordsFolder_ = folderCode;
+        records_ = {};
+    }
+    std::vector<XmlElement>& known =
+        records_.at(static_cast<std::size_t>(difficulty)).at(static_cast<std::size_t>(category));
+    if (known.empty()) known = readXmlList(library, questionFile(folderCode, difficulty, category));
+    return known;
 }
 
 void QuestionBags::saveLists(Preferences& preferences) {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/question.h"
+#include "platform/base/xml.h"
 
 namespace pelvaro {
 
 class Language;
+class Library;
 class Preferences;
 class World;
 
@@ -28,10 +32,21 @@ public:
     // Stores every bag, and saves the store.
     void saveLists(Preferences& preferences);
 
+    // The records of a question file, or none if it cannot be read, which is named. Those of one language are
+    // kept for the run, as a draw would otherwise read and parse a whole file; those of another language
+    // replace them. A file that cannot be read is tried again each time.
+    const std::vector<XmlElement>& records(const Library& library, std::string_view folderCode,
+                                           Difficulty difficulty, QuestionCategory category);
+
     bool firstStart = false;  // the bags were filled from the files in this run, so those in memory hold
 
 private:
-    std::array<std::array<QuestionBag, kQuestionCategories.size()>, kDifficulties.size()> bags_;
+    template <class Each>
+    using Table = std::array<std::array<Each, kQuestionCategories.size()>, kDifficulties.size()>;
+
+    Table<QuestionBag> bags_;
+    std::string recordsFolder_;
+    Table<std::vector<XmlElement>> records_;  // empty where not read yet
 };
 
 }  // namespace pelvaro

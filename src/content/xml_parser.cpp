@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/language.h"
-#include "content/xml_resource.h"
 #include "platform/runtime.h"
 
 namespace pelvaro {
@@ -69,9 +68,10 @@ QuestionCategory XMLParser::drawCategory() {
 
 std::optional<QuestionRecord> XMLParser::drawRecord(std::string_view folderCode, Difficulty difficulty,
                                                     QuestionCategory category) {
-    const std::string file = questionFile(folderCode, difficulty, category);
-    const std::vector<XmlElement> records = readXmlList(world().library(), file);
+    const std::vector<XmlElement>& records =
+        bags_.records(world().library(), folderCode, difficulty, category);
     if (records.empty()) return std::nullopt;
+    const std::string file = questionFile(folderCode, difficulty, category);
 
     QuestionBag& bag = bags_.bag(difficulty, category);
     if (std::erase_if(bag, [&](int number) { return number >= std::ssize(records); }) > 0) {

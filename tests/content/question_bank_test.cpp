@@ -136,17 +136,36 @@ TEST_F(QuestionBank, ADamagedBagIsMendedAndTheOthersAreLeftAlone) {
 }
 
 TEST_F(QuestionBank, WhatCannotBeReadIsNamedAndAnotherQuestionIsDrawn) {
-    XMLParser& bank = open();
     file(Difficulty::Easy, QuestionCategory::City) = "<l><q>";
     file(Difficulty::Easy, QuestionCategory::Flag) = "<l><q><n/></q>" + record("sound") + "</l>";
+    XMLParser& bank = open();
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("pelvaro_easy_city")));
     world().random().script({kCityDraw, 48, 0, 48, 0});
     EXPECT_EQ(bank.returnQuestion(1).question, "sound");
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("pelvaro_easy_city"), HasSubstr("Record 0")));
-    EXPECT_THAT(easyCities(), ElementsAre(0, 1, 2));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Record 0")));  // the city file was named already
+    EXPECT_TRUE(easyCities().empty());
 
     resources.files.clear();
-    EXPECT_TRUE(bank.returnQuestion(1).question.empty());
+    bags = {};
+    EXPECT_TRUE(open().returnQuestion(1).question.empty());
     EXPECT_FALSE(takeFaults().empty());
+}
+
+// A draw reads its file once in a run, and a file of another language replaces those of the first.
+TEST_F(QuestionBank, FilesAreReadOnceForEachLanguage) {
+    XMLParser& bank = open();
+    file(Difficulty::Easy, QuestionCategory::City) = "<l>" + record("changed") + "</l>";
+    world().random().script({kCityDraw, 0});
+    EXPECT_EQ(bank.returnQuestion(1).question, "easy0");
+
+    resources.files[questionFile("_de", Difficulty::Easy, QuestionCategory::City) + ".xml"] =
+        "<l>" + record("deutsch") + "</l>";
+    language.choose("_de");
+    // The third city in a row is drawn twice.
+    world().random().script({kCityDraw, 0, kCityDraw, kCityDraw, 0});
+    EXPECT_EQ(bank.returnQuestion(1).question, "deutsch");
+    language.choose("_en");
+    EXPECT_EQ(bank.returnQuestion(1).question, "changed");
 }
 
 }  // namespace
