@@ -256,6 +256,9 @@ void Tour::firstMatch() {
         {.name = "hint-traps",
          .inView = [this] { return drawn("Tutorial strelica2") && pastFirstJunction(); }},
         slotMachineSight(),
+        // After a hard question that was known at once, which not every match asks, so that the tour does not
+        // count it among the pictures that it must take.
+        {.name = "share-offer", .inView = [this] { return player_.sees("faceShare"); }, .settle = 0.6},
         // Late in the round, so that the ranking has something to show; the pause opens from there.
         {.name = "round-end",
          .inView =
