@@ -58,8 +58,8 @@ void catchUpEnergy(const Venue& venue) {
     const GameClock& clock = venue.progress.clock;
     if (const std::optional<DateTime> saved = GameClock::stored(venue.preferences)) {
         const int gain = energyForAbsence(*saved, clock.currentDate);
-        venue.world.log().info("Away for " + std::to_string(minutesAway(*saved, clock.currentDate)) +
-                               " minutes: " + std::to_string(gain) + " energy");
+        venue.world.log().info("Minutes away: " + std::to_string(minutesAway(*saved, clock.currentDate)) +
+                               ", energy gained: " + std::to_string(gain));
         gainEnergy(venue.player, gain);
     } else {
         venue.world.log().warning("Repaired the saved clock");
