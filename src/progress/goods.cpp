@@ -46,6 +46,7 @@ void presentPack(const Venue& venue, const Goods& pack) {
     showIfPacked("Dugme slow", Item::Slow);
     showIfPacked("Dugme stop", Item::Stop);
     card->child("Inapp paket veci kupljen")->renderer().mesh = venue.find(pack.button)->renderer().mesh;
+    card->child("taken/amount")->text().text = "+" + std::to_string(pack.amount);
     card->animation().play();
 }
 

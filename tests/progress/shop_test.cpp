@@ -74,6 +74,7 @@ TEST_F(Shop, GoodsAreDeliveredByTheirId) {
     for (const auto& [key, count] : counts) EXPECT_EQ(preferences.getInt(key), count) << key;
     EXPECT_TRUE(world().tryFind("Dugme stop"));
     EXPECT_FALSE(world().tryFind("Dugme speed"));
+    EXPECT_EQ(world().find("Kupljen paket 1")->child("taken/amount")->text().text, "+5");
 
     player.energy = 3;
     deliverGoods(match(), packOfButton("Inapp Energija"));

@@ -56,9 +56,10 @@ inline std::string sharedObjects() {
            object("EnergyBar", object("fill", kSprite)) + object("fillEnergyHolder", clips({"fill"})) +
            object("saloni kolica3", clips({"zavesa spusta"})) +
            object("Inapp kolca", clips({"Inapp Dolazi"})) +
-           object("Kupljen paket 1", clips({"show"}) + objects({"Dugme remove", "Dugme speed", "Dugme slow",
-                                                                "Dugme stop", "Inapp paket veci kupljen"},
-                                                               kSprite));
+           object("Kupljen paket 1", clips({"show"}) + object("taken", object("amount", kText)) +
+                                         objects({"Dugme remove", "Dugme speed", "Dugme slow", "Dugme stop",
+                                                  "Inapp paket veci kupljen"},
+                                                 kSprite));
 }
 
 }  // namespace pelvaro::bare
