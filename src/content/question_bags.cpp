@@ -37,7 +37,7 @@ void refill(QuestionBag& bag, std::size_t recordCount) {
 }
 
 QuestionBag& QuestionBags::bag(Difficulty difficulty, QuestionCategory category) {
-    return bags_.at(static_cast<std::size_t>(difficulty)).at(static_cast<std::size_t>(category));
+    return cell(bags_, difficulty, category);
 }
 
 void QuestionBags::restore(World& world, const Language& language) {
@@ -61,8 +61,7 @@ const std::vector<XmlElement>& QuestionBags::records(const Library& library, std
         recordsFolder_ = folderCode;
         records_ = {};
     }
-    std::vector<XmlElement>& known =
-        records_.at(static_cast<std::size_t>(difficulty)).at(static_cast<std::size_t>(category));
+    std::vector<XmlElement>& known = cell(records_, difficulty, category);
     if (known.empty()) known = readXmlList(library, questionFile(folderCode, difficulty, category));
     return known;
 }

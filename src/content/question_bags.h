@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ public:
 private:
     template <class Each>
     using Table = std::array<std::array<Each, kQuestionCategories.size()>, kDifficulties.size()>;
+    template <class Each>
+    static Each& cell(Table<Each>& table, Difficulty difficulty, QuestionCategory category) {
+        return table.at(static_cast<std::size_t>(difficulty)).at(static_cast<std::size_t>(category));
+    }
 
     Table<QuestionBag> bags_;
     std::string recordsFolder_;
