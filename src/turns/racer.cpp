@@ -31,6 +31,10 @@ constexpr std::array<EffectLook, 3> kEffectLooks{{
 
 const EffectLook& lookOf(Effect effect) { return kEffectLooks.at(static_cast<std::size_t>(effect)); }
 
+// A trap's mark and the turbo's share the place beside a name. When both show, the turbo steps aside, by a
+// little less than its width.
+constexpr Vec3 kTurboAside{0.62F, 0, 0};
+
 }  // namespace
 
 Racer::Racer(World& world, int player) : player_(player) {
@@ -39,6 +43,7 @@ Racer::Racer(World& world, int player) : player_(player) {
     marker_ = world.find(names.marker);
     iconEffect_ = world.find(names.icon);
     if (names.thrower != nullptr) thrower_ = world.find(names.thrower);
+    turboMarkAt_ = markOf(Effect::Speed)->localPosition();
 }
 
 ObjectRef Racer::vehicle() const { return carrier_->child(0); }
@@ -108,8 +113,14 @@ void Racer::hideIcon() {
     iconEffect_->renderer().enabled = false;
 }
 
+ObjectRef Racer::markOf(Effect effect) const { return marker_->child(lookOf(effect).mark); }
+
+bool Racer::showsMark(Effect effect) const { return markOf(effect)->renderer().enabled; }
+
 void Racer::setMark(Effect effect, bool shown) const {
-    marker_->child(lookOf(effect).mark)->renderer().enabled = shown;
+    markOf(effect)->renderer().enabled = shown;
+    const bool trapped = showsMark(Effect::Slow) || showsMark(Effect::Stop);
+    markOf(Effect::Speed)->setLocalPosition(turboMarkAt_ + (trapped ? kTurboAside : Vec3(0)));
 }
 
 void Racer::show(Effect effect) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/maths.h"
 #include "platform/scene/object_ref.h"
 #include "turns/animation_extensions.h"
 #include "turns/route.h"
@@ -66,6 +67,8 @@ public:
     void hideIcon();
     bool showsIcon(Effect effect) const { return icon_ == effect; }
     void setMark(Effect effect, bool shown) const;
+    bool showsMark(Effect effect) const;
+    ObjectRef markOf(Effect effect) const;
     // Both the icon and the mark.
     void show(Effect effect);
     void hide(Effect effect);
@@ -83,6 +86,7 @@ private:
     ObjectRef iconEffect_;
     ObjectRef thrower_;
     std::optional<Effect> icon_;
+    Vec3 turboMarkAt_{0};  // as the scene places it
 };
 
 using Racers = std::array<Racer, kPlayers>;

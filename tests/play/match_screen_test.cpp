@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/game_state.h"
+#include "match/manager.h"
 #include "match/race_report.h"
 #include "platform/runtime.h"
 #include "steps/steps.h"
@@ -97,6 +98,20 @@ TEST_F(MatchScreen, TheWheelStopsOnThePrizeThatIsPaid) {
         stops.insert(shown->ugao);
     }
     EXPECT_GT(stops.size(), 1U);
+}
+
+TEST_F(MatchScreen, TheTurbosMarkInTheRankingStandsBesideATrapsRatherThanUnderIt) {
+    const Racer& human = (*driver.world().all<Manager>().begin())->match().human();
+    const auto x = [&](Effect effect) { return human.markOf(effect)->position().x; };
+    human.setMark(Effect::Speed, true);
+    const float alone = x(Effect::Speed);
+    EXPECT_NEAR(alone, x(Effect::Slow), 0.01F) << "alone, it stands where a trap's mark would";
+    for (const Effect trap : {Effect::Slow, Effect::Stop}) {
+        human.setMark(trap, true);
+        EXPECT_GT(x(Effect::Speed) - x(trap), 0.6F);
+        human.setMark(trap, false);
+        EXPECT_EQ(x(Effect::Speed), alone);
+    }
 }
 
 }  // namespace
