@@ -123,7 +123,7 @@ TEST(QuestionWording, FillsTheFrameAndCapitalises) {
                     {{"Alps", "les Alpes"}}};
 
     const Wording wording = wordingOf(question, book);
-    EXPECT_EQ(wording.text, "Les Alpes ?");
+    EXPECT_EQ(wording.text, "Les\u00A0Alpes ?");  // a name is kept on one line
     EXPECT_THAT(wording.answers, ElementsAre("Français", "Énigme"));
 
     book.texts["spoken"] = "Sans nom ?";

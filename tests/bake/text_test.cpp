@@ -48,6 +48,25 @@ TEST(Polish, EndsNoLineWithAWordOfOneLetter) {
     EXPECT_EQ(Language({"fr", "fr"}).typeset("Il y a"), "Il y a");
 }
 
+TEST(Names, StayOnOneLineWhereTheyFitOnOne) {
+    const Language arabic{"ar", "ar"};
+    const std::string frame = "في أي بلد تقع مدينة كبيرة جدا اسمها ";
+    const std::string name = "ساو باولو";
+    const int width = pelvaro::questionWidth(inTheGame(arabic));
+    // The wrap as it is splits the name, at the blank between its words.
+    ASSERT_THAT(pelvaro::NapraviTekstPitanja(frame + name + "؟", width, inTheGame(arabic)),
+                HasSubstr("ساو \n"));
+
+    const std::string kept = keptOnOneLine(name, width, arabic);
+    EXPECT_EQ(kept, "ساو\u00A0باولو");
+    EXPECT_THAT(pelvaro::NapraviTekstPitanja(frame + kept + "؟", width, inTheGame(arabic)),
+                HasSubstr("\n" + kept));
+
+    // A name longer than a line breaks where it must.
+    const std::string longName = "Santa Cruz de la Sierra de las Tres Lomas de Arriba";
+    EXPECT_EQ(keptOnOneLine(longName, 20, Language{"es", "es"}), longName);
+}
+
 TEST(Table, SkipsCommentsAndNamesTheLineOfAnEmptyCell) {
     const pelvaro::ScratchFolder folder;
     writeFile(folder.path() / "some.tsv", "# heading\n\na b \t\t c\r\n");

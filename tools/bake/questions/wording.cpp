@@ -85,8 +85,11 @@ std::string filledIn(std::string frame, const Question& question, const Phrasebo
     }
     if (!question.subject.empty()) {
         const auto form = book.inSentences.find(question.subject);
+        const std::string& name =
+            form == book.inSentences.end() ? book.textOf(question.subject) : form->second;
+        // "São / Paulo" would read as two places.
         frame.replace(mark, kSubjectMark.size(),
-                      form == book.inSentences.end() ? book.textOf(question.subject) : form->second);
+                      keptOnOneLine(name, cardRoom(book.language).width, book.language));
     }
     return book.language.typeset(capitalised(frame));
 }

@@ -6,6 +6,7 @@
 
 #include "content/language.h"
 #include "content/word_wrap.h"
+#include "platform/base/strings.h"
 
 namespace bake {
 
@@ -21,8 +22,23 @@ std::size_t wrappedLines(std::string_view text, std::size_t width, const Languag
     return 1 + static_cast<std::size_t>(std::ranges::count(wrapped, '\n'));
 }
 
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+}  // namespace
+
+std::string keptOnOneLine(std::string_view text, std::size_t width, const Language& language) {
+    if (wrappedLines(text, width, language) > 1) return std::string(text);
+    std::string bound;
+    for (const std::string& word : pelvaro::split(text, " ")) {
+        if (!bound.empty()) bound += kNoBreakSpace;
+        bound += word;
+    }
+    return bound;
+}
+
 std::string withOneLetterWordsBound(std::string_view text) {
-    constexpr std::string_view kNoBreakSpace = "\u00A0";
     std::string bound;
     bool atWordStart = true;
     for (std::size_t i = 0; i < text.size(); ++i) {

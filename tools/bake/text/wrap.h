@@ -24,6 +24,10 @@ pelvaro::Language inTheGame(const Language& language);
 // How many lines the game's word wrap makes of a text.
 std::size_t wrappedLines(std::string_view text, std::size_t width, const Language& language);
 
+// The words of a text that fits on one line bound together by no-break spaces, so that the wrap keeps them on
+// one; a longer text as it is.
+std::string keptOnOneLine(std::string_view text, std::size_t width, const Language& language);
+
 // Each word of one letter bound to the next by a no-break space, where the game's wrap breaks lines, so that
 // no line ends with one.
 std::string withOneLetterWordsBound(std::string_view text);
