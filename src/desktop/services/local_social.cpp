@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "desktop/services/plain_letters.h"
 #include "platform/base/strings.h"
 
 namespace pelvaro {
@@ -59,7 +60,7 @@ void LocalSocial::shareLink(const SharedLink& link, Reply reply) {
 }
 
 bool LocalSocial::share(const std::string& text) {
-    const bool copied = surroundings_.copyToClipboard(text);
+    const bool copied = surroundings_.copyToClipboard(withPlainLetters(text));
     overlay_.toast(copied ? HostText::Copied : HostText::NotCopied);
     return copied;
 }
