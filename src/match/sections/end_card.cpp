@@ -12,6 +12,7 @@ namespace pelvaro {
 namespace {
 
 constexpr const char* kShareButton = "Dugme face";
+constexpr int kItemsInAGift = 1;
 
 void turnCard(Match& match) {
     Animation& card = match.animation(kEndCard);
@@ -31,8 +32,10 @@ void shareScore(const Match& match, Object& button) {
 void openGift(Match& match, Object& box) {
     match.playSound("slotsWin");
     const Item gift = giftFor(match.world.random().range(0, 100));
-    box.child("Dugme pomoc 2x")->renderer().mesh = pictureOf(match, gift);
-    match.addItem(gift, 1);
+    Object& prize = *box.child("Dugme pomoc 2x");
+    prize.renderer().mesh = pictureOf(match, gift);
+    prize.child("amount")->text().text = "+" + std::to_string(kItemsInAGift);
+    match.addItem(gift, kItemsInAGift);
     box.animation().play("Poklon izabran");
     startPluginAction(match.world, "Level");
     match.ending.endOnNextClick = true;
