@@ -67,7 +67,6 @@ public:
     void hideIcon();
     bool showsIcon(Effect effect) const { return icon_ == effect; }
     void setMark(Effect effect, bool shown) const;
-    bool showsMark(Effect effect) const;
     ObjectRef markOf(Effect effect) const;
     // Both the icon and the mark.
     void show(Effect effect);
@@ -79,6 +78,7 @@ public:
 
 private:
     void playOnModel(std::string_view motion) const;
+    bool showsMark(Effect effect) const;
 
     int player_;
     ObjectRef carrier_;
