@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "game/game_state.h"
+#include "match/match_end.h"
 #include "match/race_report.h"
+#include "platform/components/animation.h"
 #include "player/player.h"
 #include "race_witness.h"
 #include "steps/steps.h"
@@ -100,14 +102,25 @@ TEST_F(Race, TheFirstMatchTeachesItsHintsAndTheSecondDoesNot) {
     EXPECT_THAT(seen->hintsShown, IsEmpty());
 }
 
-TEST_F(Race, ATakenGiftWithdrawsTheOfferToShare) {
+TEST_F(Race, ATakenGiftWithdrawsTheOfferToShareAndShowsWhatItHeld) {
     Player(driver).playUntilItSees("poklon2");
     EXPECT_TRUE(driver.canTap("Dugme face"));
-    driver.tap("poklon2");
+    const Vec2 gift = *pointToTap(driver.world(), "poklon2");
+    driver.tap(gift);
+    driver.tap(gift);
     waitSeconds(driver, 0.5);
     EXPECT_FALSE(driver.canTap("Dugme face"));
     // The gift was taken as soon as it could be, while the card was still turning, which goes on.
     EXPECT_EQ(driver.world().find("KRAJ kartica/card")->localScale(), Vec3(1));
+
+    // The second click of a double click left the card, but a click once the prize has risen takes it away.
+    const auto leaving = [&] {
+        return driver.world().find(kEndCard)->animation().isPlaying("Kraj kartica odlazi");
+    };
+    EXPECT_FALSE(leaving());
+    waitSeconds(driver, 0.7);
+    driver.tap(gift);
+    EXPECT_TRUE(leaving());
 }
 
 class Shortcuts : public Race, public testing::WithParamInterface<bool> {};

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "match/match_end.h"
 #include "match/sections/sections.h"
 #include "match/taps.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr const char* kShareButton = "Dugme face";
 constexpr int kItemsInAGift = 1;
+constexpr const char* kGiftOpens = "Poklon izabran";
 
 void turnCard(Match& match) {
     Animation& card = match.animation(kEndCard);
@@ -36,10 +39,16 @@ void openGift(Match& match, Object& box) {
     prize.renderer().mesh = pictureOf(match, gift);
     prize.child("amount")->text().text = "+" + std::to_string(kItemsInAGift);
     match.addItem(gift, kItemsInAGift);
-    box.animation().play("Poklon izabran");
+    box.animation().play(kGiftOpens);
     startPluginAction(match.world, "Level");
     match.ending.endOnNextClick = true;
     match.animation(kEndCard).play("share withdrawn");
+}
+
+// A double click would otherwise take the card away before the player has seen what the gift held.
+bool isGiftOpening(const Match& match) {
+    return std::ranges::any_of(kGiftBoxes,
+                               [&](const char* box) { return match.animation(box).isPlaying(kGiftOpens); });
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ void handleEndCard(Match& match, Taps& taps) {
 }
 
 void handleEndTap(Match& match, Taps& taps) {
-    if (!taps.pressed() || match.modes.loading) return;
+    if (!taps.pressed() || match.modes.loading || isGiftOpening(match)) return;
     match.animation(kEndCard).play("Kraj kartica odlazi");
     playLeaderboard(match);
     leaveMatchAfter(match, 3);
