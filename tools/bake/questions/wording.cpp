@@ -9,6 +9,7 @@
 #include "bake/text/wrap.h"
 #include "content/language.h"
 #include "content/text_widths.h"
+#include "content/word_wrap.h"
 #include "platform/base/strings.h"
 
 namespace bake {
@@ -76,6 +77,15 @@ bool fits(const std::string& text, const Room& room, const Language& language) {
     return wrappedLines(text, room.width, language) <= room.lines;
 }
 
+// The subject's name as a question puts it in, or nothing.
+std::string subjectName(const Question& question, const Phrasebook& book) {
+    if (question.subject.empty()) return "";
+    const auto form = book.inSentences.find(question.subject);
+    const std::string& name = form == book.inSentences.end() ? book.textOf(question.subject) : form->second;
+    // "São / Paulo" would read as two places.
+    return keptOnOneLine(name, cardRoom(book.language).width, book.language);
+}
+
 // The frame with the subject put in.
 std::string filledIn(std::string frame, const Question& question, const Phrasebook& book) {
     const std::size_t mark = frame.find(kSubjectMark);
@@ -83,26 +93,33 @@ std::string filledIn(std::string frame, const Question& question, const Phrasebo
         throw std::runtime_error("the frame for " + std::string(book.language.code) +
                                  " lacks its {} or has one too many");
     }
-    if (!question.subject.empty()) {
-        const auto form = book.inSentences.find(question.subject);
-        const std::string& name =
-            form == book.inSentences.end() ? book.textOf(question.subject) : form->second;
-        // "São / Paulo" would read as two places.
-        frame.replace(mark, kSubjectMark.size(),
-                      keptOnOneLine(name, cardRoom(book.language).width, book.language));
-    }
+    if (!question.subject.empty()) frame.replace(mark, kSubjectMark.size(), subjectName(question, book));
     return book.language.typeset(capitalised(frame));
 }
 
-// The frame's shorter wording, where the language has one, whenever it saves a line on the card: so that
-// neither the mark nor the end of a word is left alone on the last line. A mark that would still stand alone
-// is left out: the question is complete without it, and looks better so.
+// Chinese and Japanese break lines anywhere, and so may cut a name in two ("ニュージーラン / ド").
+bool cutsName(const std::string& text, const std::string& name, const Language& language) {
+    const pelvaro::Language game = inTheGame(language);
+    if (name.empty() || !game.breaksAnywhere()) return false;
+    return !pelvaro::contains(pelvaro::NapraviTekstPitanja(text, cardRoom(language).width, game), name);
+}
+
+// The frame's shorter wording, where the language has one, whenever it saves a line on the card, so that
+// neither the mark nor the end of a word is left alone on the last line, or keeps the name whole where the
+// longer one cuts it. A mark that would still stand alone is left out: the question is complete without it,
+// and looks better so.
 std::string questionText(const Question& question, const Phrasebook& book) {
     std::string text = filledIn(book.textOf(question.frame), question, book);
     const auto shorter = book.texts.find(question.frame + std::string(kShorterFrame));
     if (shorter != book.texts.end()) {
         std::string tighter = filledIn(shorter->second, question, book);
-        if (cardLines(tighter, book.language) < cardLines(text, book.language)) return tighter;
+        const std::string name = subjectName(question, book);
+        const std::size_t lines = cardLines(text, book.language);
+        const std::size_t tighterLines = cardLines(tighter, book.language);
+        if (tighterLines < lines) return tighter;
+        if (tighterLines == lines && cutsName(text, name, book.language) &&
+            !cutsName(tighter, name, book.language))
+            text = std::move(tighter);
     }
     return leavesLoneMark(text, book.language) ? withoutMark(text) : text;
 }
