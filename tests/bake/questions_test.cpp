@@ -144,19 +144,25 @@ TEST(QuestionWording, LeavesNoQuestionMarkAloneOnALine) {
     EXPECT_EQ(worded("一二三四五六七八九十一？", "二三四五六七八九十一二？"), "一二三四五六七八九十一");
 }
 
-TEST(QuestionWording, TakesTheShorterFrameWhereItKeepsAChineseNameWhole) {
-    const auto worded = [](const std::string& name, const std::string& frame, const std::string& shorter) {
-        Phrasebook book{language("zh"), {{"frame", frame}, {"frame" + std::string(kShorterFrame), shorter}}};
+TEST(QuestionWording, TakesTheShorterFrameWhereItKeepsANameOrAJapaneseWordWhole) {
+    const auto worded = [](std::string_view code, const std::string& name, const std::string& frame,
+                           const std::string& shorter) {
+        Phrasebook book{language(code), {{"frame", frame}, {"frame" + std::string(kShorterFrame), shorter}}};
         book.texts["Yuan"] = name;
         book.texts["China"] = "中国";
         return wordingOf(ask("frame", "Yuan", "China"), book).text;
     };
     // Both take two lines, but only the longer one cuts the name: "以下哪个国家的货币是人 / 民币？".
-    EXPECT_EQ(worded("人民币", "以下哪个国家的货币是{}？", "以下哪国的货币是{}？"), "以下哪国的货币是人民币");
-    // Where the longer one keeps it whole, or neither can, the longer one stays.
-    EXPECT_EQ(worded("元", "一二三四{}五六七八九十一二？", "一{}二三四五六七八九十一？"),
+    EXPECT_EQ(worded("zh", "人民币", "以下哪个国家的货币是{}？", "以下哪国的货币是{}？"),
+              "以下哪国的货币是人民币");
+    // Or a Japanese word: "次のうちスペイン語が公 / 用語の国は？".
+    EXPECT_EQ(worded("jp", "スペイン語", "次のうち{}が公用語の国は？", "{}が公用語の国は？"),
+              "スペイン語が公用語の国は？");
+    // Where the longer one keeps them whole, or neither can, the longer one stays.
+    EXPECT_EQ(worded("zh", "元", "一二三四{}五六七八九十一二？", "一{}二三四五六七八九十一？"),
               "一二三四元五六七八九十一二？");
-    EXPECT_EQ(worded("一二三四五六七八九十一二", "以下{}？", "以{}？"), "以下一二三四五六七八九十一二？");
+    EXPECT_EQ(worded("zh", "一二三四五六七八九十一二", "以下{}？", "以{}？"),
+              "以下一二三四五六七八九十一二？");
 }
 
 TEST(QuestionWording, EachFaultIsReported) {

@@ -97,16 +97,34 @@ std::string filledIn(std::string frame, const Question& question, const Phrasebo
     return book.language.typeset(capitalised(frame));
 }
 
-// Chinese and Japanese break lines anywhere, and so may cut a name in two ("ニュージーラン / ド").
-bool cutsName(const std::string& text, const std::string& name, const Language& language) {
+// Kanji after kanji, or katakana after katakana, mostly belong to one word.
+bool joinsInOneWord(char32_t before, char32_t after) {
+    const auto script = [](char32_t letter) { return g_unichar_get_script(letter); };
+    const bool kanji = script(before) == G_UNICODE_SCRIPT_HAN && script(after) == G_UNICODE_SCRIPT_HAN;
+    const auto isKatakana = [&](char32_t letter) {
+        return script(letter) == G_UNICODE_SCRIPT_KATAKANA || letter == U'ー';
+    };
+    return kanji || (isKatakana(before) && isKatakana(after));
+}
+
+// Chinese and Japanese break lines anywhere, and so may cut a name in two ("ニュージーラン / ド"), or a
+// Japanese word ("公 / 用語").
+bool cutsAWord(const std::string& text, const std::string& name, const Language& language) {
     const pelvaro::Language game = inTheGame(language);
-    if (name.empty() || !game.breaksAnywhere()) return false;
-    return !pelvaro::contains(pelvaro::NapraviTekstPitanja(text, cardRoom(language).width, game), name);
+    if (!game.breaksAnywhere()) return false;
+    const std::string wrapped = pelvaro::NapraviTekstPitanja(text, cardRoom(language).width, game);
+    if (!name.empty() && !pelvaro::contains(wrapped, name)) return true;
+    if (language.code != "jp") return false;
+    const std::u32string letters = pelvaro::decodeUtf8(wrapped);
+    for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
+        if (letters[i] == U'\n' && joinsInOneWord(letters[i - 1], letters[i + 1])) return true;
+    }
+    return false;
 }
 
 // The frame's shorter wording, where the language has one, whenever it saves a line on the card, so that
-// neither the mark nor the end of a word is left alone on the last line, or keeps the name whole where the
-// longer one cuts it. A mark that would still stand alone is left out: the question is complete without it,
+// neither the mark nor the end of a word is left alone on the last line, or keeps whole the name or word that
+// the longer one cuts. A mark that would still stand alone is left out: the question is complete without it,
 // and looks better so.
 std::string questionText(const Question& question, const Phrasebook& book) {
     std::string text = filledIn(book.textOf(question.frame), question, book);
@@ -117,8 +135,8 @@ std::string questionText(const Question& question, const Phrasebook& book) {
         const std::size_t lines = cardLines(text, book.language);
         const std::size_t tighterLines = cardLines(tighter, book.language);
         if (tighterLines < lines) return tighter;
-        if (tighterLines == lines && cutsName(text, name, book.language) &&
-            !cutsName(tighter, name, book.language))
+        if (tighterLines == lines && cutsAWord(text, name, book.language) &&
+            !cutsAWord(tighter, name, book.language))
             text = std::move(tighter);
     }
     return leavesLoneMark(text, book.language) ? withoutMark(text) : text;
