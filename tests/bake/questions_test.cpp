@@ -158,6 +158,9 @@ TEST(QuestionWording, TakesTheShorterFrameWhereItKeepsANameOrAJapaneseWordWhole)
     // Or a Japanese word: "次のうちスペイン語が公 / 用語の国は？".
     EXPECT_EQ(worded("jp", "スペイン語", "次のうち{}が公用語の国は？", "{}が公用語の国は？"),
               "スペイン語が公用語の国は？");
+    // A cut word is better than a cut name: "ニュージーランドの公用 / 語は？".
+    EXPECT_EQ(worded("jp", "ニュージーランド", "次のうち{}の公用語はどれ？", "{}の公用語は？"),
+              "ニュージーランドの公用語は？");
     // Where the longer one keeps them whole, or neither can, the longer one stays.
     EXPECT_EQ(worded("zh", "元", "一二三四{}五六七八九十一二？", "一{}二三四五六七八九十一？"),
               "一二三四元五六七八九十一二？");

@@ -108,23 +108,23 @@ bool joinsInOneWord(char32_t before, char32_t after) {
 }
 
 // Chinese and Japanese break lines anywhere, and so may cut a name in two ("ニュージーラン / ド"), or a
-// Japanese word ("公 / 用語").
-bool cutsAWord(const std::string& text, const std::string& name, const Language& language) {
+// Japanese word ("公 / 用語"). A cut name counts as two cut words, since it reads as two places.
+int cutWords(const std::string& text, const std::string& name, const Language& language) {
     const pelvaro::Language game = inTheGame(language);
-    if (!game.breaksAnywhere()) return false;
+    if (!game.breaksAnywhere()) return 0;
     const std::string wrapped = pelvaro::NapraviTekstPitanja(text, cardRoom(language).width, game);
-    if (!name.empty() && !pelvaro::contains(wrapped, name)) return true;
-    if (language.code != "jp") return false;
+    int cuts = !name.empty() && !pelvaro::contains(wrapped, name) ? 2 : 0;
+    if (language.code != "jp") return cuts;
     const std::u32string letters = pelvaro::decodeUtf8(wrapped);
     for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
-        if (letters[i] == U'\n' && joinsInOneWord(letters[i - 1], letters[i + 1])) return true;
+        if (letters[i] == U'\n' && joinsInOneWord(letters[i - 1], letters[i + 1])) ++cuts;
     }
-    return false;
+    return cuts;
 }
 
 // The frame's shorter wording, where the language has one, whenever it saves a line on the card, so that
-// neither the mark nor the end of a word is left alone on the last line, or keeps whole the name or word that
-// the longer one cuts. A mark that would still stand alone is left out: the question is complete without it,
+// neither the mark nor the end of a word is left alone on the last line, or cuts fewer of the words that the
+// longer one cuts. A mark that would still stand alone is left out: the question is complete without it,
 // and looks better so.
 std::string questionText(const Question& question, const Phrasebook& book) {
     std::string text = filledIn(book.textOf(question.frame), question, book);
@@ -135,8 +135,8 @@ std::string questionText(const Question& question, const Phrasebook& book) {
         const std::size_t lines = cardLines(text, book.language);
         const std::size_t tighterLines = cardLines(tighter, book.language);
         if (tighterLines < lines) return tighter;
-        if (tighterLines == lines && cutsAWord(text, name, book.language) &&
-            !cutsAWord(tighter, name, book.language))
+        if (tighterLines == lines &&
+            cutWords(tighter, name, book.language) < cutWords(text, name, book.language))
             text = std::move(tighter);
     }
     return leavesLoneMark(text, book.language) ? withoutMark(text) : text;
