@@ -7,19 +7,11 @@
 #include "platform/base/strings.h"
 
 namespace pelvaro {
-namespace {
-
-// The Arabic presentation forms, A and B.
-bool isJoinedForm(char32_t point) {
-    return (point >= 0xFB50 && point <= 0xFDFF) || (point >= 0xFE70 && point <= 0xFEFF);
-}
-
-}  // namespace
 
 std::string withPlainLetters(std::string_view text) {
     std::u32string plain;
     for (const char32_t point : decodeUtf8(text)) {
-        if (!isJoinedForm(point)) {
+        if (!isJoinedArabicForm(point)) {
             plain += point;
             continue;
         }

@@ -26,6 +26,11 @@ inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// Arabic's presentation forms, A and B: its letters as they look joined, in which the game draws them.
+constexpr bool isJoinedArabicForm(char32_t point) {
+    return (point >= 0xFB50 && point <= 0xFDFF) || (point >= 0xFE70 && point <= 0xFEFF);
+}
+
 // The whole text, white space around it aside, must be the number.
 std::optional<int> parseInt(std::string_view text);
 std::optional<std::int64_t> parseInt64(std::string_view text);

@@ -27,8 +27,7 @@ using Line = std::span<const Letter>;
 
 bool isArabic(char32_t character) {
     return (character >= 0x0600 && character <= 0x06FF) || (character >= 0x0750 && character <= 0x077F) ||
-           (character >= 0x08A0 && character <= 0x08FF) || (character >= 0xFB50 && character <= 0xFDFF) ||
-           (character >= 0xFE70 && character <= 0xFEFF);
+           (character >= 0x08A0 && character <= 0x08FF) || isJoinedArabicForm(character);
 }
 
 // In ems: the height of one line, and how far each further line goes down.
