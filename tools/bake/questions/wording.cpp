@@ -9,7 +9,6 @@
 #include "bake/text/wrap.h"
 #include "content/language.h"
 #include "content/text_widths.h"
-#include "content/word_wrap.h"
 #include "platform/base/strings.h"
 
 namespace bake {
@@ -86,14 +85,14 @@ std::string subjectName(const Question& question, const Phrasebook& book) {
     return keptOnOneLine(name, cardRoom(book.language).width, book.language);
 }
 
-// The frame with the subject put in.
-std::string filledIn(std::string frame, const Question& question, const Phrasebook& book) {
+// The frame with the subject's name put in, if the question has a subject.
+std::string filledIn(std::string frame, const std::string& name, const Phrasebook& book) {
     const std::size_t mark = frame.find(kSubjectMark);
-    if ((mark == std::string::npos) != question.subject.empty()) {
+    if ((mark == std::string::npos) != name.empty()) {
         throw std::runtime_error("the frame for " + std::string(book.language.code) +
                                  " lacks its {} or has one too many");
     }
-    if (!question.subject.empty()) frame.replace(mark, kSubjectMark.size(), subjectName(question, book));
+    if (!name.empty()) frame.replace(mark, kSubjectMark.size(), name);
     return book.language.typeset(capitalised(frame));
 }
 
@@ -110,12 +109,11 @@ bool joinsInOneWord(char32_t before, char32_t after) {
 // Chinese and Japanese break lines anywhere, and so may cut a name in two ("ニュージーラン / ド"), or a
 // Japanese word ("公 / 用語"). A cut name counts as two cut words, since it reads as two places.
 int cutWords(const std::string& text, const std::string& name, const Language& language) {
-    const pelvaro::Language game = inTheGame(language);
-    if (!game.breaksAnywhere()) return 0;
-    const std::string wrapped = pelvaro::NapraviTekstPitanja(text, cardRoom(language).width, game);
-    int cuts = !name.empty() && !pelvaro::contains(wrapped, name) ? 2 : 0;
+    if (!inTheGame(language).breaksAnywhere()) return 0;
+    const std::string lines = wrapped(text, cardRoom(language).width, language);
+    int cuts = !name.empty() && !pelvaro::contains(lines, name) ? 2 : 0;
     if (language.code != "jp") return cuts;
-    const std::u32string letters = pelvaro::decodeUtf8(wrapped);
+    const std::u32string letters = pelvaro::decodeUtf8(lines);
     for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
         if (letters[i] == U'\n' && joinsInOneWord(letters[i - 1], letters[i + 1])) ++cuts;
     }
@@ -127,11 +125,11 @@ int cutWords(const std::string& text, const std::string& name, const Language& l
 // longer one cuts. A mark that would still stand alone is left out: the question is complete without it,
 // and looks better so.
 std::string questionText(const Question& question, const Phrasebook& book) {
-    std::string text = filledIn(book.textOf(question.frame), question, book);
+    const std::string name = subjectName(question, book);
+    std::string text = filledIn(book.textOf(question.frame), name, book);
     const auto shorter = book.texts.find(question.frame + std::string(kShorterFrame));
     if (shorter != book.texts.end()) {
-        std::string tighter = filledIn(shorter->second, question, book);
-        const std::string name = subjectName(question, book);
+        std::string tighter = filledIn(shorter->second, name, book);
         const std::size_t lines = cardLines(text, book.language);
         const std::size_t tighterLines = cardLines(tighter, book.language);
         if (tighterLines < lines) return tighter;

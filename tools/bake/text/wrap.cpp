@@ -16,10 +16,12 @@ pelvaro::Language inTheGame(const Language& language) {
     return game;
 }
 
+std::string wrapped(std::string_view text, std::size_t width, const Language& language) {
+    return pelvaro::NapraviTekstPitanja(text, static_cast<int>(width), inTheGame(language));
+}
+
 std::size_t wrappedLines(std::string_view text, std::size_t width, const Language& language) {
-    const std::string wrapped =
-        pelvaro::NapraviTekstPitanja(text, static_cast<int>(width), inTheGame(language));
-    return 1 + static_cast<std::size_t>(std::ranges::count(wrapped, '\n'));
+    return 1 + static_cast<std::size_t>(std::ranges::count(wrapped(text, width, language), '\n'));
 }
 
 namespace {

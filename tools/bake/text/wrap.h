@@ -21,6 +21,8 @@ struct Room {
 // The game's own idea of the language: which fonts it takes and how it wraps.
 pelvaro::Language inTheGame(const Language& language);
 
+// The text as the game's word wrap breaks it.
+std::string wrapped(std::string_view text, std::size_t width, const Language& language);
 // How many lines the game's word wrap makes of a text.
 std::size_t wrappedLines(std::string_view text, std::size_t width, const Language& language);
 
