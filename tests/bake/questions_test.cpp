@@ -142,6 +142,9 @@ TEST(QuestionWording, LeavesNoQuestionMarkAloneOnALine) {
     EXPECT_EQ(worded("一二三四五六七八九十一？", "一二三四五六七八九十？"), "一二三四五六七八九十？");
     EXPECT_EQ(worded("一二三四五六七八九十一二？", "一二三四五六七八九十？"), "一二三四五六七八九十？");
     EXPECT_EQ(worded("一二三四五六七八九十一？", "二三四五六七八九十一二？"), "一二三四五六七八九十一");
+    // The shorter one saves a line, and still leaves the mark alone.
+    EXPECT_EQ(worded("一二三四五六七八九十一二三四五六七八九十一二三？", "一二三四五六七八九十一？"),
+              "一二三四五六七八九十一");
 }
 
 TEST(QuestionWording, TakesTheShorterFrameWhereItKeepsANameOrAJapaneseWordWhole) {

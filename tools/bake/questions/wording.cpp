@@ -132,10 +132,9 @@ std::string questionText(const Question& question, const Phrasebook& book) {
         std::string tighter = filledIn(shorter->second, name, book);
         const std::size_t lines = cardLines(text, book.language);
         const std::size_t tighterLines = cardLines(tighter, book.language);
-        if (tighterLines < lines) return tighter;
-        if (tighterLines == lines &&
-            cutWords(tighter, name, book.language) < cutWords(text, name, book.language))
-            text = std::move(tighter);
+        const bool cutsFewer = tighterLines == lines &&
+                               cutWords(tighter, name, book.language) < cutWords(text, name, book.language);
+        if (tighterLines < lines || cutsFewer) text = std::move(tighter);
     }
     return leavesLoneMark(text, book.language) ? withoutMark(text) : text;
 }

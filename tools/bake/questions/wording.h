@@ -16,7 +16,8 @@ struct Wording {
     std::vector<std::string> answers;  // the right one first
 };
 
-// A frame's key with this after it names a shorter wording, taken wherever it needs fewer lines on the card.
+// A frame's key with this after it names a shorter wording, taken where it needs fewer lines on the card, or
+// as many lines and cuts fewer words.
 inline constexpr std::string_view kShorterFrame = " (shorter)";
 
 // Throws std::runtime_error if a translation is missing, or a frame has no place for the subject.
