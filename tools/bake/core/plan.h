@@ -18,6 +18,8 @@ struct Folders {
     Path code(const std::string& subject) const { return source / "tools/bake" / subject; }
     // A layer of the game's code that the baker uses, and which is an input in the same way.
     Path gameCode(const std::string& layer) const { return source / "src" / layer; }
+    // The game's code that wraps texts and shapes their letters, which the baker runs to measure them.
+    std::vector<Path> textCode() const { return {gameCode("content"), gameCode("platform/base")}; }
     // Stands for every npm package among a job's inputs.
     Path lockFile() const { return source / "tools/bake/package-lock.json"; }
 };

@@ -1,5 +1,8 @@
 #include "bake/interface/interface.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "bake/interface/texts.h"
 #include "bake/text/xml_list.h"
 #include "content/host_texts.h"
@@ -9,8 +12,9 @@ namespace bake {
 void planInterface(Plan& plan) {
     const Path translations = plan.folders.data() / "translations";
     const auto inputs = [&](const Path& table) {
-        return std::vector{table, plan.folders.code("interface"), plan.folders.code("text"),
-                           plan.folders.gameCode("content")};
+        std::vector<Path> all{table, plan.folders.code("interface"), plan.folders.code("text")};
+        std::ranges::copy(plan.folders.textCode(), std::back_inserter(all));
+        return all;
     };
 
     for (const Language& language : kLanguages) {

@@ -1,5 +1,7 @@
 #include "bake/questions/questions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "bake/questions/fairness.h"
@@ -75,11 +77,15 @@ void bakeQuestions(Output& output, const Folders& folders) {
 
 void planQuestions(Plan& plan) {
     const Folders folders = plan.folders;
-    plan.add({"questions",
-              {factTable(folders, "countries").parent_path(), landmarkTable(folders),
-               translationFolder(folders), folders.lockFile(), folders.code("questions"),
-               folders.code("text"), folders.code("geo"), folders.gameCode("content")},
-              [=](Output& output) { bakeQuestions(output, folders); }});
+    std::vector<Path> inputs{factTable(folders, "countries").parent_path(),
+                             landmarkTable(folders),
+                             translationFolder(folders),
+                             folders.lockFile(),
+                             folders.code("questions"),
+                             folders.code("text"),
+                             folders.code("geo")};
+    std::ranges::copy(folders.textCode(), std::back_inserter(inputs));
+    plan.add({"questions", std::move(inputs), [=](Output& output) { bakeQuestions(output, folders); }});
 }
 
 }  // namespace bake
