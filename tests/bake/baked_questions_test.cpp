@@ -17,14 +17,16 @@ constexpr std::size_t kFields = 7;
 
 // By position from the first node, as the game reads them.
 std::vector<Record> bakedRecords(const Language& language, std::string_view category, Difficulty level) {
+    const auto path = pelvaro::bakedAssets() / language.asset(fileName(category, level));
     pugi::xml_document document;
-    document.load_file((pelvaro::bakedAssets() / language.asset(fileName(category, level))).c_str(),
-                       pugi::parse_full);
+    EXPECT_TRUE(document.load_file(path.c_str(), pugi::parse_full)) << path;
     std::vector<Record> records;
     for (const pugi::xml_node record : document.first_child()) {
         records.emplace_back();
         for (const pugi::xml_node field : record) records.back().emplace_back(field.text().get());
     }
+    // Without any, the tests that go through them would pass whatever was baked.
+    EXPECT_FALSE(records.empty()) << path;
     return records;
 }
 
@@ -38,7 +40,6 @@ TEST(BakedQuestions, AreTheSameRecordsInEveryLanguage) {
     for (const Category& category : kCategories) {
         for (const Difficulty level : kDifficulties) {
             const std::vector<Record> english = bakedRecords(kLanguages.front(), category.key, level);
-            ASSERT_FALSE(english.empty()) << fileName(category.key, level);
             for (const Language& language : kLanguages) {
                 SCOPED_TRACE(language.asset(fileName(category.key, level)));
                 const std::vector<Record> records = bakedRecords(language, category.key, level);
