@@ -12,6 +12,7 @@ namespace pelvaro {
 namespace {
 
 constexpr double kPatienceSeconds = 5;
+// An account's first name keeps one character more than a name typed in the menu's name entry (8).
 constexpr std::size_t kLongestName = 9;
 constexpr int kTokensForPost = 2;
 

@@ -12,6 +12,7 @@ void NameEntry::open() {
 }
 
 void NameEntry::follow() {
+    // One fewer than an account's first name keeps at a login.
     constexpr std::size_t kLongestName = 8;
     if (!isOpen_) return;
     const Keyboard& keyBoard = venue_.world.keyboard();
