@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "bake/text/wrap.h"
+#include "content/language.h"
+
 namespace bake {
 namespace {
 
@@ -69,10 +72,8 @@ void addTranslations(Texts& texts, const std::vector<Row>& rows, const Language&
     }
 }
 
-bool usesLatinScript(const Language& language) {
-    constexpr std::array<std::string_view, 5> kOtherScripts{"ru", "ar", "zh", "jp", "ko"};
-    return std::ranges::find(kOtherScripts, language.code) == kOtherScripts.end();
-}
+// The game gives the languages of other scripts a font of their own.
+bool usesLatinScript(const Language& language) { return !inTheGame(language).usesOtherFont(); }
 
 Path translationFolder(const Folders& folders) { return folders.data() / "translations/questions"; }
 

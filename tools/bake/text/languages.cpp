@@ -2,12 +2,13 @@
 
 #include "bake/text/arabic.h"
 #include "bake/text/wrap.h"
+#include "content/language.h"
 #include "content/xml_resource.h"
 
 namespace bake {
 
 std::string Language::asset(std::string_view name) const {
-    return pelvaro::languageResource("_" + std::string(code), name) + ".xml";
+    return pelvaro::languageResource(gameCode(), name) + ".xml";
 }
 
 std::string Language::typeset(std::string_view text) const {
@@ -15,7 +16,7 @@ std::string Language::typeset(std::string_view text) const {
 }
 
 std::string Language::bakeText(std::string_view text) const {
-    return code == "ar" ? joinArabic(text) : typeset(text);
+    return inTheGame(*this).isRightToLeft() ? joinArabic(text) : typeset(text);
 }
 
 }  // namespace bake

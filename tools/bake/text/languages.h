@@ -11,6 +11,8 @@ struct Language {
     std::string_view locale;  // the same language in CLDR
 
     bool isEnglish() const { return code == "en"; }
+    // As the game names it.
+    std::string gameCode() const { return "_" + std::string(code); }
     // The asset of this language with the given file name, which has no extension.
     std::string asset(std::string_view name) const;
     // A text with the language's rules of where a line may break: Polish ends no line with a word of one

@@ -12,7 +12,7 @@ namespace bake {
 
 pelvaro::Language inTheGame(const Language& language) {
     pelvaro::Language game;
-    game.choose("_" + std::string(language.code));
+    game.choose(language.gameCode());
     return game;
 }
 
