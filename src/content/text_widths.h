@@ -19,6 +19,10 @@ inline int helpWidth(const Language& language) {
     return language.breaksAnywhere() ? kNarrowWidth : kShortWidth;
 }
 
+// Of the rate text in the menu. The baker holds it to the match's narrower kShortWidth, so it takes no more
+// lines here.
+inline int menuRateWidth(const Language& language) { return language.hasWideGlyphs() ? 15 : 25; }
+
 // Of a question on its card.
 inline int questionWidth(const Language& language) {
     if (language.breaksAnywhere()) return 12;

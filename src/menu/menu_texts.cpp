@@ -52,7 +52,7 @@ void MenuTexts::setLabels(const MenuTextTable& table) const {
     venue_.showText("language", table[inMenuTable(Text::Language)]);
     venue_.showText("login", table[inMenuTable(Text::LogIn)]);
     venue_.showText("login2", table[inMenuTable(Text::LogIn)]);
-    venue_.showText("rateText", wrapped(table[inMenuTable(Text::Rate)], language.hasWideGlyphs() ? 15 : 25));
+    venue_.showText("rateText", wrapped(table[inMenuTable(Text::Rate)], menuRateWidth(language)));
 
     std::size_t hint = inMenuTable(Text::LogInHint);
     std::size_t more = inMenuTable(Text::MoreGames);
