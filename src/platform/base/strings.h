@@ -26,9 +26,10 @@ inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-// Arabic's presentation forms, A and B: its letters as they look joined, in which the game draws them.
+// Arabic's presentation forms, A and B: its letters as they look joined, in which the game draws them. B's
+// block ends with the byte-order mark, which is none of them.
 constexpr bool isJoinedArabicForm(char32_t point) {
-    return (point >= 0xFB50 && point <= 0xFDFF) || (point >= 0xFE70 && point <= 0xFEFF);
+    return (point >= 0xFB50 && point <= 0xFDFF) || (point >= 0xFE70 && point <= 0xFEFC);
 }
 
 // The whole text, white space around it aside, must be the number.
