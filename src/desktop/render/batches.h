@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,6 +14,9 @@ namespace pelvaro {
 
 // One for each shader.
 enum class Paint { Plain, Picture, Text, Lit, LitPicture, Globe, Atmosphere };
+inline constexpr std::array kPaints{Paint::Plain,      Paint::Picture, Paint::Text,      Paint::Lit,
+                                    Paint::LitPicture, Paint::Globe,   Paint::Atmosphere};
+static_assert(kPaints.size() == static_cast<std::size_t>(Paint::Atmosphere) + 1, "a paint is left out");
 
 enum class Cover {
     Solid,    // hides what is behind it, in whatever order it is drawn

@@ -62,10 +62,7 @@ void clearDepth(const Rect& area, Vec2 size) {
 }  // namespace
 
 Painter::Painter() {
-    for (const Paint paint : {Paint::Plain, Paint::Picture, Paint::Text, Paint::Lit, Paint::LitPicture,
-                              Paint::Globe, Paint::Atmosphere}) {
-        programs_.try_emplace(paint, vertexShader(), fragmentShader(paint));
-    }
+    for (const Paint paint : kPaints) programs_.try_emplace(paint, vertexShader(), fragmentShader(paint));
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.name());
