@@ -8,7 +8,8 @@ namespace pelvaro {
 class Language;
 
 // Wraps a text into lines shorter than `granica` (the limit), counted in UTF-16 units. A word that is too
-// long stands alone, and every line keeps the blank after its last word.
+// long stands alone. A text that is wrapped keeps the blank after the last word of each line; a shorter one
+// comes back as it is.
 std::string NapraviTekstPitanja(std::string_view originalniTekst, int granica, const Language& language);
 
 // The menu's wrap: the same, once the text's own line breaks have become blanks.

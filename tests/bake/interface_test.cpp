@@ -53,7 +53,7 @@ TEST(InterfaceTexts, AFaultyTableIsRefusedWithTheKey) {
     expectRefusal({"main-menu", "All the way back to the menu"}, "main-menu takes 2 lines");
 }
 
-TEST(HostTexts, StandInTheGamesOrderWithRoomForTwoLinesAndTheName) {
+TEST(HostTexts, StandInTheGamesOrderWithRoomForTwoLinesAndAPlaceForTheName) {
     const auto hostTable = [](const std::string& greeting, const std::string& copied) {
         return std::vector<Row>{{"t", {"type-your-name", "Type"}},  {"t", {"greeting", greeting}},
                                 {"t", {"copied", copied}},          {"t", {"not-copied", "No"}},

@@ -7,8 +7,8 @@
 namespace bake {
 namespace {
 
-// The game turns each line around as it sets it, keeping numbers in order. Given the line turned already,
-// with the same rule, it shows it as it is drawn.
+// The game turns each line around as it sets it, keeping runs of digits in order. So a line is written in the
+// order in which it is drawn, joined, and then turned around by the same rule, which the game's turn undoes.
 std::string joinLine(std::string_view line) {
     return pelvaro::reverseLines(
         pelvaro::encodeUtf8(pelvaro::inVisualOrder(pelvaro::decodeUtf8(line), true)));
