@@ -58,15 +58,15 @@ bool takeSlows(Match& match) {
 void planMove(Match& match) {
     const Question& question = match.question;
     Round& round = match.round;
-    // A slow that meets a skipped question is spent all the same.
-    const bool slowed = takeSlows(match) && question.pokusaj > 0;
+    // A slow that meets a skipped question is spent all the same, and the mark that its throw put on the
+    // human goes with this round, as it would have had it halved the move.
+    const bool spent = takeSlows(match);
+    const bool slowed = spent && question.pokusaj > 0;
     round.tezina = raisedDifficulty(round.tezina, question.pokusaj);
     round.moveBy = moveLength(question.pokusaj, question.timerTextInt, question.speeed, slowed);
     round.dodatniTekst = slowed ? "Slow" : question.speeed ? "Fast" : "Regular";
-    if (slowed) {
-        match.human().show(Effect::Slow);
-        match.human().reverseSlow = true;
-    }
+    if (slowed) match.human().show(Effect::Slow);
+    if (spent) match.human().reverseSlow = true;
     match.advance(Achievement::Distance, round.moveBy * 10);
 }
 

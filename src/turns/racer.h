@@ -67,6 +67,7 @@ public:
     void hideIcon();
     bool showsIcon(Effect effect) const { return icon_ == effect; }
     void setMark(Effect effect, bool shown) const;
+    bool showsMark(Effect effect) const;
     ObjectRef markOf(Effect effect) const;
     // Both the icon and the mark.
     void show(Effect effect);
@@ -78,7 +79,6 @@ public:
 
 private:
     void playOnModel(std::string_view motion) const;
-    bool showsMark(Effect effect) const;
 
     int player_;
     ObjectRef carrier_;

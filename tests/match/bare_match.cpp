@@ -43,6 +43,9 @@ constexpr const char* kTemplates = R"(
       <clip name="2 ide gore"/><clip name="3 ide gore"/><clip name="4 ide gore"/>
       <clip name="1 ide dole"/><clip name="2 ide dole"/><clip name="3 ide dole"/>
     </animation>
+    <object name="slow"><sprite visible="false"/></object>
+    <object name="stop"><sprite visible="false"/></object>
+    <object name="speed"><sprite visible="false"/></object>
   </object>
 </template>)";
 

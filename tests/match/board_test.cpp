@@ -156,6 +156,34 @@ TEST_F(Board, AnOpponentsSlowLeavesRoomForOneSlowOfTheHumansOwn) {
     EXPECT_EQ(player.slowDowns, 2);
 }
 
+// A rival's slow marks the human until the round in which it is spent, whether it halves a move or meets a
+// human whom another rival has stopped.
+TEST_F(Board, AnOpponentsSlowTakesItsMarkOffTheHumanWithTheRoundThatSpendsIt) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "answered");
+        load();
+        // At these leads, the first opponent throws a slow, or a slow and a stop.
+        place(kHuman, stopped ? 802 : 302);
+        test.world().random().script({stopped ? 4 : 3, 4, 4});
+        considerTraps(match(), 1);
+        ASSERT_TRUE(match().opponent(1).plySlow);
+        ASSERT_EQ(match().opponent(1).plystop, stopped);
+        ASSERT_TRUE(match().human().showsMark(Effect::Slow));
+        // The others have thrown theirs.
+        match().opponent(2).slowPl = match().opponent(3).slowPl = false;
+        if (!stopped) {
+            ASSERT_TRUE(runToQuestion());
+            answerRight();
+        }
+        ASSERT_TRUE(runToContinue());
+        EXPECT_EQ(match().round.dodatniTekst, stopped ? "Regular" : "Slow");
+        tapContinue();
+        ASSERT_TRUE(runToQuestion());
+        EXPECT_FALSE(match().opponent(1).plySlow);
+        EXPECT_FALSE(match().human().showsMark(Effect::Slow));
+    }
+}
+
 TEST_F(Board, OpponentsThrowTrapsAtALeadOfTheirOwn) {
     struct Case {
         int opponent;
