@@ -43,6 +43,7 @@ struct Round {
     float VremeIzmedju = 0;                // when the trail was last trimmed
     int counterUnload = 0;                 // moves since unused assets were released
     int appearAt = 5;                      // the shop opens by itself after this many right answers
+    bool shopCameByItself = false;         // which it does once a match
     bool postOnce = false;                 // sharing a question has been offered
 };
 

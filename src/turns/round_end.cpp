@@ -26,7 +26,10 @@ void clearRoundIcons(Match& match) {
 
 void afterHumanMove(Match& match) {
     match.human().showIdle();
-    if (match.tally.questionsInAGame == match.round.appearAt) openShop(match);
+    // Once: a question that times out, or that a stop skips, leaves the count where the shop found it.
+    if (match.tally.questionsInAGame == match.round.appearAt &&
+        !std::exchange(match.round.shopCameByItself, true))
+        openShop(match);
     if (++match.round.counterUnload >= kMovesBetweenUnloads) {
         match.world.releaseUnusedAssets();
         match.round.counterUnload = 0;

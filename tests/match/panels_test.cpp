@@ -97,6 +97,24 @@ TEST_F(Panels, AShopThatOpensByItselfClosesThePauseMenu) {
     EXPECT_FALSE(match().modes.InAppOut);
 }
 
+// A question that runs out leaves the count of right answers at the shop's number.
+TEST_F(Panels, TheShopOpensByItselfOnceAMatch) {
+    load();
+    match().round.appearAt = 1;
+    ASSERT_TRUE(runToQuestion());
+    answerRight();
+    ASSERT_TRUE(runUntil([this] { return match().modes.InAppOut; }));
+    tap("Dugme back inapp");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(runToContinue());
+        tapContinue();
+        ASSERT_TRUE(runToQuestion());
+        test.stepSeconds(21.1F);
+        ASSERT_TRUE(runToContinue());
+        EXPECT_FALSE(match().modes.InAppOut) << "after time-out " << round + 1;
+    }
+}
+
 TEST_F(Panels, NoneStartsASecondRoundInsideTheFirst) {
     load();
     ASSERT_TRUE(runToQuestion());
