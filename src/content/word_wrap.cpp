@@ -42,9 +42,20 @@ std::string NapraviTekstPitanja(std::string_view originalniTekst, int granica, c
     return wrapped;
 }
 
-std::string rewrap(std::string text, int width, const Language& language) {
-    std::ranges::replace(text, '\n', ' ');
-    return NapraviTekstPitanja(text, width, language);
+std::string rewrap(std::string_view text, int width, const Language& language) {
+    std::string joined;
+    for (const char character : text) {
+        // The wrap's own breaks follow the blank that it keeps at the end of a line: a second blank there
+        // would show as a gap when the text is wrapped again, as an achievement's tooltip is.
+        if (character != '\n') {
+            joined += character;
+        } else if (!joined.ends_with(' ')) {
+            joined += ' ';
+        }
+    }
+    // As is the one after its last word, which the wrap puts back.
+    while (joined.ends_with(' ')) joined.pop_back();
+    return NapraviTekstPitanja(joined, width, language);
 }
 
 }  // namespace pelvaro

@@ -12,7 +12,8 @@ class Language;
 // comes back as it is.
 std::string NapraviTekstPitanja(std::string_view originalniTekst, int granica, const Language& language);
 
-// The menu's wrap: the same, once the text's own line breaks have become blanks.
-std::string rewrap(std::string text, int width, const Language& language);
+// The menu's wrap: the same, once the text's own line breaks have become blanks. A break that follows a blank
+// only goes, so that a text that was wrapped before can be wrapped again at another width.
+std::string rewrap(std::string_view text, int width, const Language& language);
 
 }  // namespace pelvaro

@@ -68,6 +68,9 @@ TEST_F(Texts, WordWrap) {
         EXPECT_EQ(NapraviTekstPitanja(each.text, each.width, language), each.wrapped);
     }
     EXPECT_EQ(rewrap("a\nb", 9, language), "a b");
+    language.choose("_en");
+    const std::string prize = NapraviTekstPitanja("Win 50 prizes at the slot machine", 22, language);
+    EXPECT_EQ(rewrap(prize, 13, language), "Win 50 \nprizes at \nthe slot \nmachine ");
 }
 
 TEST(ReverseLines, KeepsLinesNumbersAndCharactersWhole) {
