@@ -1,20 +1,19 @@
 #include "match/goods_delivery.h"
 
+#include "match/pausing.h"
 #include "platform/runtime.h"
 #include "progress/energy_clock.h"
 #include "progress/goods.h"
 #include "services/android_extension.h"
 #include "turns/match.h"
-#include "turns/panels.h"
 #include "turns/round_end.h"
 
 namespace pelvaro {
 namespace {
 
 void receiveItems(Match& match) {
-    if (match.round.waitForContinue) returnToContinue(match);
     match.bag.showCounts();
-    closeShop(match);
+    leaveShop(match);
 }
 
 void receiveUnlimitedEnergy(Match& match) {

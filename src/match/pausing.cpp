@@ -4,6 +4,8 @@
 #include "progress/profile_panel.h"
 #include "progress/record_player.h"
 #include "turns/match.h"
+#include "turns/panels.h"
+#include "turns/round_end.h"
 
 namespace pelvaro {
 
@@ -31,6 +33,12 @@ void resumeMatch(Match& match) {
     match.preferences.save();
     match.mascot.wake();
     match.pauseButton.comeIn();
+}
+
+void leaveShop(Match& match) {
+    closeShop(match);
+    if (std::exchange(match.modes.reverseProfilStuff, false)) resumeMatch(match);
+    if (match.round.waitForContinue) returnToContinue(match);
 }
 
 void tapSwitch(Match& match, std::string_view button) {

@@ -13,6 +13,8 @@ void openProfilePanel(Match& match);
 void pauseMatch(Match& match);
 // Gives the mascot and the pause button back.
 void resumeMatch(Match& match);
+// Closes the shop. One that the pause menu opened resumes the match, whichever way the player leaves it.
+void leaveShop(Match& match);
 
 // Acts on "Dugme muzika" and "Dugme sound", and on nothing else.
 void tapSwitch(Match& match, std::string_view button);

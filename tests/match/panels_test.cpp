@@ -115,6 +115,38 @@ TEST_F(Panels, TheShopOpensByItselfOnceAMatch) {
     }
 }
 
+// Whichever way the player leaves a shop that the pause menu opened, the match is no longer paused.
+TEST_F(Panels, LeavingAShopFromThePauseMenuResumesTheMatch) {
+    playFirstRound();
+    const std::vector<std::function<void()>> ways{
+        [this] { tap("Dugme back inapp"); }, [this] { pressBack(); },
+        [this] {
+            test.world().find("Main Camera")->sendMessage("AnimInApp", std::string("Pelvaro3D-Helps"));
+        }};
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        tap("Dugme profil2");
+        tap("Inapp dugme");
+        ASSERT_TRUE(match().modes.InAppOut);
+        ways[way]();
+        EXPECT_FALSE(match().modes.InAppOut) << "way " << way;
+        EXPECT_FALSE(match().modes.pauzirano) << "way " << way;
+        EXPECT_FALSE(match().modes.reverseProfilStuff) << "way " << way;
+        EXPECT_TRUE(match().controller.isRunning("KarakterAnimator")) << "way " << way;
+        pressBack();
+        EXPECT_TRUE(match().modes.profilOut) << "the back key pauses again, way " << way;
+        tap("Dugme back profil");
+    }
+    // A shop opened in mid-round then gives no pause button on its way out.
+    ASSERT_TRUE(runToContinue());
+    tapContinue();
+    ASSERT_TRUE(runToQuestion());
+    answerRight();
+    test.stepSeconds(0.5F);
+    tap("Dugme shop");
+    tap("Dugme back inapp");
+    EXPECT_FALSE(test.world().find("Dugme profil2")->collider().enabled);
+}
+
 TEST_F(Panels, NoneStartsASecondRoundInsideTheFirst) {
     load();
     ASSERT_TRUE(runToQuestion());

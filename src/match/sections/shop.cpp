@@ -1,28 +1,17 @@
 #include "match/goods_delivery.h"
+#include "match/pausing.h"
 #include "match/sections/sections.h"
 #include "match/taps.h"
 #include "platform/runtime.h"
 #include "progress/goods.h"
 #include "services/korvasin_cms.h"
 #include "turns/match.h"
-#include "turns/panels.h"
-#include "turns/round_end.h"
 
 namespace pelvaro {
 namespace {
 
-void leaveShop(Match& match) {
-    closeShop(match);
-    if (match.round.waitForContinue) returnToContinue(match);
-}
-
 void tapBackButton(Match& match) {
-    if (!match.shop.tapBack()) return;
-    if (std::exchange(match.modes.reverseProfilStuff, false)) {
-        match.mascot.wake();
-        match.pauseButton.comeIn();
-    }
-    leaveShop(match);
+    if (match.shop.tapBack()) leaveShop(match);
 }
 
 }  // namespace
