@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The steps that the HUD, the pause menu and the quit dialog share.
+// The steps that the HUD, the pause menu, the shop and the quit dialog share.
 namespace pelvaro {
 
 struct Match;
