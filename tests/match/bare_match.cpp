@@ -169,12 +169,6 @@ void BareMatch::tap(const std::string& path) {
     button->setPosition(home);
 }
 
-void BareMatch::pressBack() {
-    test.world().input().pressBack();
-    test.world().input().releaseBack();
-    test.step(2);
-}
-
 void BareMatch::tapAcross(const std::string& pressed, const std::string& released) {
     const auto pointAt = [this](const std::string& path) {
         const ObjectRef button = test.world().find(path);

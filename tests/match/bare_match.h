@@ -33,7 +33,6 @@ protected:
     void answerRight() { tapSlot(match().question.tacanOdgovor); }
     void answerWrong(int offset) { tapSlot((match().question.tacanOdgovor + offset) % kAnswerSlots); }
     void tapContinue() { tap(ContinueButton::kName); }
-    void pressBack();
 
     // Puts a player on the main route without its meeting anything on the way.
     void place(int racer, float frame);

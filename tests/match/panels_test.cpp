@@ -119,7 +119,7 @@ TEST_F(Panels, TheShopOpensByItselfOnceAMatch) {
 TEST_F(Panels, LeavingAShopFromThePauseMenuResumesTheMatch) {
     playFirstRound();
     const std::vector<std::function<void()>> ways{
-        [this] { tap("Dugme back inapp"); }, [this] { pressBack(); },
+        [this] { tap("Dugme back inapp"); }, [this] { test.back(); },
         [this] {
             test.world().find("Main Camera")->sendMessage("AnimInApp", std::string("Pelvaro3D-Helps"));
         }};
@@ -132,7 +132,7 @@ TEST_F(Panels, LeavingAShopFromThePauseMenuResumesTheMatch) {
         EXPECT_FALSE(match().modes.pauzirano) << "way " << way;
         EXPECT_FALSE(match().modes.reverseProfilStuff) << "way " << way;
         EXPECT_TRUE(match().controller.isRunning("KarakterAnimator")) << "way " << way;
-        pressBack();
+        test.back();
         EXPECT_TRUE(match().modes.profilOut) << "the back key pauses again, way " << way;
         tap("Dugme back profil");
     }

@@ -162,12 +162,6 @@ void MenuTest::release() {
     if (pressed_) pressed_->setPosition(pressedFrom_);
 }
 
-void MenuTest::back() {
-    world().input().pressBack();
-    world().input().releaseBack();
-    step(2);
-}
-
 void MenuTest::send(const std::string& method, const std::string& text) {
     inbox.postMessage("Main Camera", method, text);
     step();

@@ -32,7 +32,6 @@ protected:
         press(button);
         release();
     }
-    void back();
     void send(const std::string& method, const std::string& text = "");
 
     const MenuModes& modes() { return world().find("Main Camera")->tryGet<MenuScript>()->modes(); }

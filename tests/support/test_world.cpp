@@ -24,6 +24,12 @@ void TestWorld::tap(Vec2 point) {
     step(2);
 }
 
+void TestWorld::back() {
+    world_->input().pressBack();
+    world_->input().releaseBack();
+    step(2);
+}
+
 std::vector<std::string> TestWorld::takeFaults() {
     const auto taken = static_cast<std::ptrdiff_t>(std::exchange(faultsTaken_, log.faults().size()));
     return {log.faults().begin() + taken, log.faults().end()};

@@ -31,6 +31,8 @@ public:
     void stepSeconds(float seconds) { step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
     // Presses, runs a frame, releases and runs another.
     void tap(Vec2 point);
+    // The same with the back key.
+    void back();
 
     // The faults since the last call.
     std::vector<std::string> takeFaults();
