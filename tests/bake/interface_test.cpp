@@ -53,6 +53,29 @@ TEST(InterfaceTexts, AFaultyTableIsRefusedWithTheKey) {
     expectRefusal({"main-menu", "All the way back to the menu"}, "main-menu takes 2 lines");
 }
 
+// Chinese breaks anywhere, and so does the wrap of a word that does not fit.
+TEST(InterfaceTexts, LeaveNoMarkAloneOnALineInAnyPlaceThatShowsThem) {
+    const auto tableWith = [](const std::string& key, const std::string& text, std::string_view code) {
+        std::vector<Row> rows = completeTable();
+        std::ranges::find_if(rows, [&](const Row& row) { return row.at(0) == key; })->cells.at(1) = text;
+        return arrangeTexts(rows, language(code));
+    };
+    EXPECT_NO_THROW(tableWith("rate", "喜欢这款游戏？请给我们评分！", "zh"));
+    struct Refused {
+        std::string key, text, code, message;
+    };
+    const std::vector<Refused> refused{
+        {"rate", "喜欢这款游戏吗？请给我们评分！", "zh", "rate leaves a mark alone on a line, at 8 a line"},
+        // Fits the achievement's tile, not the menu's tooltip.
+        {"goal-first-win", "Winwinwinwin !", "en", "goal-first-win leaves a mark alone on a line, at 13"},
+    };
+    for (const Refused& row : refused) {
+        EXPECT_THAT([&] { tableWith(row.key, row.text, row.code); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(row.message)))
+            << row.text;
+    }
+}
+
 TEST(HostTexts, StandInTheGamesOrderWithRoomForTwoLinesAndAPlaceForTheName) {
     const auto hostTable = [](const std::string& greeting, const std::string& copied) {
         return std::vector<Row>{{"t", {"type-your-name", "Type"}},  {"t", {"greeting", greeting}},

@@ -26,18 +26,19 @@ std::vector<TextSlot> textSlots(const Language& language) {
 
     using Text = pelvaro::InterfaceText;
     std::vector<TextSlot> slots(pelvaro::kInterfaceTexts);
-    const auto putAt = [&](std::size_t place, std::string_view key, Room room) {
+    const auto putAt = [&](std::size_t place, std::string_view key, Room room, int alsoWrappedAt) {
         TextSlot& slot = slots.at(place);
         if (!slot.key.empty())
             throw std::logic_error(std::string(key) + " would take the place of " + std::string(slot.key));
-        slot = {key, room};
+        slot = {key, room, static_cast<std::size_t>(alsoWrappedAt)};
     };
-    const auto put = [&](Text text, std::string_view key, Room room) {
-        putAt(pelvaro::placeOf(text), key, room);
+    const auto put = [&](Text text, std::string_view key, Room room, int alsoWrappedAt = 0) {
+        putAt(pelvaro::placeOf(text), key, room, alsoWrappedAt);
     };
-    const auto putInOrder = [&](Text first, std::initializer_list<std::string_view> keys, Room room) {
+    const auto putInOrder = [&](Text first, std::initializer_list<std::string_view> keys, Room room,
+                                int alsoWrappedAt = 0) {
         std::size_t place = pelvaro::placeOf(first);
-        for (const std::string_view key : keys) putAt(place++, key, room);
+        for (const std::string_view key : keys) putAt(place++, key, room, alsoWrappedAt);
     };
     put(Text::MainMenu, "main-menu", caption);
     put(Text::Winner, "winner", caption);
@@ -56,7 +57,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
                {"goal-first-win", "goal-level-2", "goal-level-4", "goal-level-7", "goal-prizes", "goal-slows",
                 "goal-helps", "goal-shortcuts", "goal-unaided", "goal-streak", "goal-distance",
                 "goal-quick-win", "goal-log-in", "goal-5-wins", "goal-20-wins", "goal-none"},
-               goal);
+               goal, pelvaro::kShortWidth);  // again in the menu's tooltip
     put(Text::Completed, "completed", caption);
     put(Text::RaceTitle, "race-title", title);
     put(Text::PickGift, "pick-gift", prompt);
@@ -64,7 +65,7 @@ std::vector<TextSlot> textSlots(const Language& language) {
     put(Text::ShareQuestion, "share-question", prompt);
     put(Text::SpinPrice, "spin-price", {hint.width, 2});
     put(Text::ContinueHint, "hint-continue", hint);
-    put(Text::Rate, "rate", {width(pelvaro::kShortWidth), 4});
+    put(Text::Rate, "rate", {width(pelvaro::kShortWidth), 4}, pelvaro::menuRateWidth(game));
     put(Text::HelpsHint, "hint-helps", hint);
     put(Text::TrapsHint, "hint-traps", hint);
     put(Text::CrossroadsHint, "hint-shortcut", hint);

@@ -11,6 +11,7 @@ namespace bake {
 struct TextSlot {
     std::string_view key;
     Room room;
+    std::size_t alsoWrappedAt = 0;  // the width of a second place that shows it, if any
 };
 
 // The slots in the order in which the game reads them.

@@ -1,6 +1,7 @@
 #include "bake/interface/texts.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "bake/interface/layout.h"
@@ -15,12 +16,16 @@ constexpr std::string_view kUnusedText = "-";
 constexpr std::size_t kFewestNames = 200;
 constexpr std::size_t kLongestName = 8;
 
-std::string fittedText(const Row& row, const Room& room, const Language& language) {
+std::string fittedText(const Row& row, const TextSlot& slot, const Language& language) {
     std::string text = language.bakeText(row.at(1));
-    const std::size_t lines = wrappedLines(text, room.width, language);
-    if (lines > room.lines) {
+    const std::size_t lines = wrappedLines(text, slot.room.width, language);
+    if (lines > slot.room.lines) {
         row.fail(row.at(0) + " takes " + std::to_string(lines) + " lines, and has room for " +
-                 std::to_string(room.lines));
+                 std::to_string(slot.room.lines));
+    }
+    for (const std::size_t width : {slot.room.width, slot.alsoWrappedAt}) {
+        if (width > 0 && leavesMarkAlone(text, width, language))
+            row.fail(row.at(0) + " leaves a mark alone on a line, at " + std::to_string(width) + " a line");
     }
     return text;
 }
@@ -37,7 +42,7 @@ std::vector<std::string> arranged(const std::vector<Row>& rows, const std::vecto
         if (slot == slots.end()) row.fail("unknown text " + row.at(0));
         std::string& text = texts[static_cast<std::size_t>(slot - slots.begin())];
         if (!text.empty()) row.fail(row.at(0) + " is given twice");
-        text = fittedText(row, slot->room, language);
+        text = fittedText(row, *slot, language);
     }
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i].key.empty()) texts[i] = kUnusedText;

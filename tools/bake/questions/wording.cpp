@@ -49,7 +49,7 @@ std::string withoutMark(const std::string& text) { return text.substr(0, text.si
 
 // Chinese and Japanese break anywhere, so a question one character too long has its mark alone on a line.
 bool leavesLoneMark(const std::string& text, const Language& language) {
-    return text.ends_with(kLoneMark) && cardLines(withoutMark(text), language) < cardLines(text, language);
+    return text.ends_with(kLoneMark) && leavesMarkAlone(text, cardRoom(language).width, language);
 }
 
 bool givesAway(const std::string& subject, const std::string& answer, const Language& language) {

@@ -24,6 +24,17 @@ std::size_t wrappedLines(std::string_view text, std::size_t width, const Languag
     return 1 + static_cast<std::size_t>(std::ranges::count(wrapped(text, width, language), '\n'));
 }
 
+bool leavesMarkAlone(std::string_view text, std::size_t width, const Language& language) {
+    const std::vector<std::string> lines = pelvaro::split(wrapped(text, width, language), "\n");
+    if (lines.size() < 2) return false;  // a text of marks alone, such as the name's place, stands so
+    for (const std::string& line : lines) {
+        std::u32string letters = pelvaro::decodeUtf8(line);
+        std::erase_if(letters, g_unichar_isspace);
+        if (!letters.empty() && std::ranges::all_of(letters, g_unichar_ispunct)) return true;
+    }
+    return false;
+}
+
 namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";

@@ -25,6 +25,9 @@ pelvaro::Language inTheGame(const Language& language);
 std::string wrapped(std::string_view text, std::size_t width, const Language& language);
 // How many lines the game's word wrap makes of a text.
 std::size_t wrappedLines(std::string_view text, std::size_t width, const Language& language);
+// Whether the game's word wrap leaves a line of marks alone, such as a "！" that no longer fit on the line
+// before: Chinese and Japanese break anywhere.
+bool leavesMarkAlone(std::string_view text, std::size_t width, const Language& language);
 
 // The words of a text that fits on one line bound together by no-break spaces, so that the wrap keeps them on
 // one; a longer text as it is.
