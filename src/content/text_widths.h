@@ -14,10 +14,17 @@ inline constexpr int kHintWidth = 20;    // the tutorial's hints and the slot ma
 inline constexpr int kGoalWidth = 22;    // of an achievement
 inline constexpr int kAnswerWidth = 26;
 
-// Of a help text.
-inline int helpWidth(const Language& language) {
-    return language.breaksAnywhere() ? kNarrowWidth : kShortWidth;
+inline constexpr int kLevelWidth = 9;    // of the profile's level label, "Level: 4"
+
+// Of a text that has room for `usual` characters in an alphabet: Chinese and Japanese take kNarrowWidth of
+// their glyphs, and so does Korean unless the text's place is wide enough for its rounder ones.
+inline int narrowed(const Language& language, int usual, bool evenInKorean = true) {
+    const bool narrow = evenInKorean ? language.hasWideGlyphs() : language.breaksAnywhere();
+    return narrow ? kNarrowWidth : usual;
 }
+
+// Of a help text.
+inline int helpWidth(const Language& language) { return narrowed(language, kShortWidth, false); }
 
 // Of the rate text in the menu. The baker holds it to the match's narrower kShortWidth, so it takes no more
 // lines here.

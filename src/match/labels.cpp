@@ -40,8 +40,7 @@ constexpr std::array kHintTexts{inGameTable(Text::ContinueHint), inGameTable(Tex
 std::string wrapped(const Match& match, std::size_t text, int width, bool narrowInKorean = true) {
     const Language& language = match.progress.language;
     if (width == kUnwrapped) return match.tekstovi.at(text);
-    const bool narrow = narrowInKorean ? language.hasWideGlyphs() : language.breaksAnywhere();
-    return NapraviTekstPitanja(match.tekstovi.at(text), narrow ? kNarrowWidth : width, language);
+    return NapraviTekstPitanja(match.tekstovi.at(text), narrowed(language, width, narrowInKorean), language);
 }
 
 void lowerAndBlacken(Object& label, float distance) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/joined_arabic.h"
+#include "content/text_widths.h"
 #include "content/word_wrap.h"
 #include "platform/runtime.h"
 #include "progress/items.h"
@@ -39,7 +40,7 @@ void showProfile(const Venue& venue, const ProfileLabels& labels) {
 void showLevel(const Venue& venue, const std::string& levelLabel) {
     const PlayerInfo& player = venue.player;
     venue.showText("LevelText",
-                   NapraviTekstPitanja(labelled(levelLabel, player.level), 9, venue.progress.language));
+                   NapraviTekstPitanja(labelled(levelLabel, player.level), kLevelWidth, venue.progress.language));
 
     const int need = experienceNeed(player);
     const int shown = venue.isMatch() ? player.expiriance : std::min(player.expiriance, need - 1);

@@ -14,9 +14,7 @@ namespace bake {
 std::vector<TextSlot> textSlots(const Language& language) {
     const pelvaro::Language game = inTheGame(language);
     // As the game wraps them: all but the energy offer narrow in Korean too.
-    const auto width = [&](int usual) {
-        return static_cast<std::size_t>(game.hasWideGlyphs() ? pelvaro::kNarrowWidth : usual);
-    };
+    const auto width = [&](int usual) { return static_cast<std::size_t>(pelvaro::narrowed(game, usual)); };
     const Room caption{20, 1};
     const Room title{32, 1};
     const Room tip{static_cast<std::size_t>(pelvaro::helpWidth(game)), 6};
