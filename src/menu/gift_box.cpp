@@ -30,8 +30,10 @@ void CheckForGiftsAndEnergy(const Venue& venue) {
         }
         catchUpEnergy(venue);
     }
-    venue.progress.clock.store(venue.preferences);
-    venue.preferences.setInt(kClockIsSaved, 1);
+    if (venue.progress.clock.dated) {
+        venue.progress.clock.store(venue.preferences);
+        venue.preferences.setInt(kClockIsSaved, 1);
+    }
     venue.preferences.save();
 }
 

@@ -56,6 +56,10 @@ std::string countdownText(int secondsLeft) {
 
 void catchUpEnergy(const Venue& venue) {
     const GameClock& clock = venue.progress.clock;
+    if (!clock.dated) {
+        venue.world.log().info("The time away is paid once a date is fetched");
+        return;
+    }
     if (const std::optional<DateTime> saved = GameClock::stored(venue.preferences)) {
         const int gain = energyForAbsence(*saved, clock.currentDate);
         venue.world.log().info("Minutes away: " + std::to_string(minutesAway(*saved, clock.currentDate)) +

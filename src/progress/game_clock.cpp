@@ -46,10 +46,12 @@ bool GameClock::takeDate(const WebRequest& reply, World& world) {
         return false;
     }
     currentDate = *date;
+    dated = true;
     return true;
 }
 
 void GameClock::store(Preferences& preferences) const {
+    if (!dated) return;
     const chrono::hh_mm_ss time(currentDate - chrono::floor<chrono::days>(currentDate));
     const CalendarDay date = today();
     preferences.setInt("minutes", static_cast<int>(time.minutes().count()));

@@ -30,6 +30,9 @@ struct CalendarDay {
 // timers count the seconds on from there.
 struct GameClock {
     DateTime currentDate = kZeroDate;
+    // Until a date is fetched the clock counts from the zero date. Such a clock is neither stored nor
+    // measured against the stored one, which would pay energy for centuries away, nor does it arm the gift.
+    bool dated = false;
     bool cantFindConnection = false;  // the fetch at launch failed
 
     CalendarDay today() const;
@@ -38,7 +41,7 @@ struct GameClock {
     // Takes the date of a finished request, "day/month/year/hour/minute". Returns whether it held one.
     bool takeDate(const WebRequest& reply, World& world);
 
-    // Writes the saved clock, to the minute, without saving the store.
+    // Writes the saved clock, to the minute, without saving the store; nothing before a date is fetched.
     void store(Preferences& preferences) const;
     // Nothing if what is stored is no date.
     static std::optional<DateTime> stored(const Preferences& preferences);

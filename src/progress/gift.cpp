@@ -43,6 +43,7 @@ void prepareGift(Preferences& preferences) {
 
 void armGift(const Venue& venue) {
     Preferences& preferences = venue.preferences;
+    if (!venue.progress.clock.dated) return;
     if (preferences.getString(kDueKey) != kNotArmed || preferences.has(kAnnouncedKey)) return;
     if (lastCollected(preferences) == venue.progress.clock.today()) return;
 

@@ -54,6 +54,22 @@ TEST_F(Time, ADamagedSavedClockIsRepairedAndPaysNothing) {
     EXPECT_EQ(GameClock::stored(preferences), progress.clock.currentDate);
 }
 
+// A launch whose fetch failed counts from the zero date, centuries before the saved clock.
+TEST_F(Time, AClockWithoutADateNeitherPaysNorOverwritesTheSavedOneNorArmsTheGift) {
+    progress.clock.store(preferences);
+    const std::optional<DateTime> saved = GameClock::stored(preferences);
+    progress.clock = GameClock{};
+    player.energy = 3;
+    catchUpEnergy(menu());
+    goToBackground(match());
+    EXPECT_EQ(player.energy, 3);
+    EXPECT_EQ(GameClock::stored(preferences), saved);
+    EXPECT_EQ(preferences.getString("GetPast"), "0");
+
+    returnAt(match(), "5/3/2024/10/20");
+    EXPECT_EQ(player.energy, 13) << "twenty minutes away, once the date is known";
+}
+
 TEST_F(Time, TheMenuGivesAUnitAtOnceAndStopsItsClockWhenFull) {
     const DateTime start = progress.clock.currentDate;
     player.energy = 23;

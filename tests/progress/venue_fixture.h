@@ -28,6 +28,7 @@ protected:
 
     void setClock(int hour, int minute, int day = 5) {
         progress.clock.currentDate = makeDateTime(day, 3, 2024, hour, minute).value_or(kZeroDate);
+        progress.clock.dated = true;
     }
     std::string text(std::string_view path) { return world().find(path)->text().text; }
 
