@@ -3,14 +3,9 @@
 #include <utility>
 
 #include "platform/base/strings.h"
+#include "platform/components/text_layout.h"
 
 namespace pelvaro {
-namespace {
-
-constexpr std::size_t kLongestLine = 24;
-
-}  // namespace
-
 void Controls::press(Vec2 point) {
     acceptText();
     pointerIsDown_ = true;
@@ -40,8 +35,10 @@ void Controls::type(std::string_view text) {
     std::u32string line = keyboard.selected ? U"" : decodeUtf8(keyboard.text);
     bool typed = false;
     for (const char32_t character : decodeUtf8(text)) {
-        const bool canBeShown = character >= U' ' && world_.host().typeface.advance(character);
-        if (!canBeShown || line.size() >= kLongestLine) continue;
+        // The game's fonts draw the coin mark as a coin.
+        const bool canBeShown =
+            character >= U' ' && character != kCoinMark && world_.host().typeface.advance(character);
+        if (!canBeShown || line.size() >= keyboard.longest) continue;
         line += character;
         typed = true;
     }

@@ -5,15 +5,20 @@
 
 namespace pelvaro {
 
+namespace {
+
+// One fewer than an account's first name keeps at a login.
+constexpr std::size_t kLongestName = 8;
+
+}  // namespace
+
 void NameEntry::open() {
     before_ = venue_.player.name;
-    venue_.world.keyboard().open(venue_.player.name);
+    venue_.world.keyboard().open(venue_.player.name, kLongestName);
     isOpen_ = true;
 }
 
 void NameEntry::follow() {
-    // One fewer than an account's first name keeps at a login.
-    constexpr std::size_t kLongestName = 8;
     if (!isOpen_) return;
     const Keyboard& keyBoard = venue_.world.keyboard();
     if (!keyBoard.canceled) show(firstCharacters(keyBoard.text, kLongestName));

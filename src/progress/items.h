@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/player_info.h"
+#include "platform/components/text_layout.h"
 
 namespace pelvaro {
 
@@ -42,7 +43,8 @@ constexpr const ItemKind& kindOf(Item item) { return kItemKinds.at(static_cast<s
 // How many the player has or, with none, the price and a coin: "50@".
 inline std::string countOrPrice(const PlayerInfo& player, Item item) {
     const ItemKind& kind = kindOf(item);
-    return player.*kind.count < 1 ? std::to_string(kind.price) + "@" : std::to_string(player.*kind.count);
+    return player.*kind.count < 1 ? std::to_string(kind.price) + kCoinMark
+                                  : std::to_string(player.*kind.count);
 }
 
 }  // namespace pelvaro

@@ -4,10 +4,13 @@
 
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/components/text_layout.h"
 
 namespace pelvaro {
 
-std::optional<std::string> readableName(std::string_view name, std::size_t longest) {
+std::optional<std::string> readableName(std::string_view given, std::size_t longest) {
+    std::string name(given);
+    std::erase(name, kCoinMark);
     const std::u32string characters = decodeUtf8(name);
     const bool isControl = std::ranges::any_of(characters, [](char32_t c) { return c < U' ' || c == 0x7F; });
     if (trim(name).empty() || isControl || encodeUtf8(characters) != name) return std::nullopt;

@@ -17,8 +17,9 @@ inline constexpr const char* kPromotionalText =
     "has achieved great worldwide success and reached the top of the iTunes app charts all over the world is "
     "available now in the 3D version! Try it out!";
 
-// A name that a social network gives, cut to `longest` characters. None if it is empty, not UTF-8 throughout,
-// or holds a control character: the player would see rubbish where the name was.
+// A name that a social network gives, without coin marks, which the game would draw as coins, and cut to
+// `longest` characters. None if it is empty, not UTF-8 throughout, or holds a control character: the player
+// would see rubbish where the name was.
 std::optional<std::string> readableName(std::string_view name, std::size_t longest = std::string::npos);
 
 // The question, then its answers under the letters A to D, the right one at a random place.

@@ -38,7 +38,7 @@ TEST(Pointer, IsMappedThroughTheLetterbox) {
 
 class TextEntry : public testing::Test {
 protected:
-    TextEntry() { keyboard.open("Zoë"); }
+    TextEntry() { keyboard.open("Zoë", 8); }
 
     void frame() {
         test.step();
@@ -74,12 +74,18 @@ TEST_F(TextEntry, TheFirstKeyReplacesThePrefilledText) {
     controls.type("n");
     EXPECT_EQ(keyboard.text, "An");
 
-    keyboard.open("User81314");
+    keyboard.open("User81314", 8);
     controls.eraseLast();
     EXPECT_EQ(keyboard.text, "");
     controls.eraseLast();
     controls.type("민수");
     EXPECT_EQ(keyboard.text, "민수");
+}
+
+// The game's fonts would draw the mark as a coin, and the game keeps no more than it asked for.
+TEST_F(TextEntry, TakesNoCoinMarkAndNoMoreThanTheGameKeeps) {
+    controls.type("Ann@home.example");
+    EXPECT_EQ(keyboard.text, "Annhome.");
 }
 
 TEST_F(TextEntry, AClickAcceptsAndStillReachesTheGame) {

@@ -146,7 +146,7 @@ TEST_F(LocalServices, SayWhatTheyDidOrCannotDo) {
 }
 
 TEST_F(LocalServices, TheInputLineShowsWhileTheKeyboardIsOpen) {
-    driver.world().keyboard().open("Ann");
+    driver.world().keyboard().open("Ann", 8);
     driver.type("Bea");
     EXPECT_TRUE(toasts("Bea"));
     driver.back();
@@ -159,7 +159,7 @@ TEST_F(LocalServices, SpeakThePlayersLanguage) {
     language.choose("_de");
     driver.host().offerWall.showOffers();
     EXPECT_TRUE(toasts("Version des Spiels"));
-    driver.world().keyboard().open("");
+    driver.world().keyboard().open("", 8);
     EXPECT_TRUE(toasts("Gib deinen Namen ein"));
 
     // An Arabic line is drawn turned around, and the name with it.

@@ -150,6 +150,21 @@ TEST_F(Networks, ALateShareReplyPaysAndLeavesTheNewSceneAlone) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST(AccountNames, AreReadableAndHoldNoCoinMark) {
+    const std::vector<std::tuple<std::string, std::size_t, std::optional<std::string>>> names{
+        {"Ana", 9, "Ana"},
+        {"ana@mail.example", 9, "anamail.e"},
+        {"Ђорђе", 3, "Ђор"},
+        {"@ @", 9, std::nullopt},
+        {"An\na", 9, std::nullopt},
+        {"\xFF"
+         "Ana",
+         9, std::nullopt},
+    };
+    for (const auto& [given, longest, readable] : names)
+        EXPECT_EQ(readableName(given, longest), readable) << given;
+}
+
 TEST(SharedQuestion, TurnsTheAnswersByTheDraw) {
     const std::array<std::string, 7> question{"_city", "Where?", "right", "x", "y", "z", ""};
     Random random;

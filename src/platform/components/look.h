@@ -53,7 +53,7 @@ struct Material {
 struct Font {
     std::string name;
     float baseline = 0;  // how far it lifts a text, as a multiple of the text's `drop`
-    PicturePtr coin;     // drawn for "@"; without it "@" is a character like any other
+    PicturePtr coin;     // drawn for kCoinMark; without it the mark is a character like any other
 };
 using FontPtr = std::shared_ptr<const Font>;
 

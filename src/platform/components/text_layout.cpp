@@ -57,7 +57,7 @@ std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style, Typ
             i = tagEnd;
         } else if (character == U'\n') {
             letters.push_back({{character}, 0});
-        } else if (character == U'@' && style.font && style.font->coin) {
+        } else if (character == kCoinMark && style.font && style.font->coin) {
             letters.push_back({{.character = character, .coin = true}, kCoinAdvance});
         } else if (const std::optional<float> advance = typeface.advance(character)) {
             letters.push_back({{.character = character, .heading = heading}, *advance});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -66,9 +67,12 @@ struct Keyboard {
     bool active = false;
     bool canceled = false;
     std::string text;
-    bool selected = false;  // the text is as it was prefilled, and the first key replaces it
+    bool selected = false;    // the text is as it was prefilled, and the first key replaces it
+    std::size_t longest = 0;  // in characters: the host takes no more than the game keeps
 
-    void open(std::string prefilled) { *this = {true, false, std::move(prefilled), true}; }
+    void open(std::string prefilled, std::size_t mostCharacters) {
+        *this = {true, false, std::move(prefilled), true, mostCharacters};
+    }
     void accept() { active = false; }
     void cancel() {
         active = false;
