@@ -42,10 +42,13 @@ std::string licenceTexts(const Folders& folders) {
 void planCredits(Plan& plan) {
     const Folders folders = plan.folders;
     const Path landmarks = folders.data() / "facts/landmarks.tsv";
-    plan.add({"credits",
-              {folders.data() / "credits", landmarks, folders.lockFile(), folders.code("credits"),
-               folders.code("pictures")},
-              [=](Output& output) {
+    std::vector<Path> inputs{folders.data() / "credits", landmarks, folders.lockFile(),
+                             folders.code("credits"), folders.code("pictures")};
+    // The authors and licences come with the photographs.
+    for (const Landmark& landmark : readLandmarks(landmarks)) {
+        if (!landmark.photograph.empty()) inputs.push_back(Album::archiveOf(landmark.photograph));
+    }
+    plan.add({"credits", inputs, [=](Output& output) {
                   output.write("CREDITS.txt",
                                readFile(folders.data() / "credits/sources.txt") + heading("Photographs") +
                                    creditPhotographs(readLandmarks(landmarks)) + licenceTexts(folders));

@@ -32,7 +32,9 @@ Svg readDrawing(const Path& file, const Path& top) {
 void planDrawings(Plan& plan) {
     const Path top = plan.folders.data() / "drawings";
     const std::vector<Path> files = filesBelow(top);
-    std::vector<Path> shared{plan.folders.code("drawings"), plan.folders.code("raster")};
+    // The game's scale of drawings is in its base.
+    std::vector<Path> shared{plan.folders.code("drawings"), plan.folders.code("raster"),
+                             plan.folders.gameCode("platform/base")};
     std::ranges::copy_if(files, std::back_inserter(shared), holdsParts);
 
     for (const Path& file : files) {

@@ -52,7 +52,8 @@ void planLanguageBadges(Plan& plan) {
     const auto add = [&](const std::string& language, const Path& flag) {
         const std::string asset = "ui/languages/" + language + ".png";
         plan.add({asset,
-                  {folder, folders.code("drawings"), folders.code("raster"), folders.lockFile()},
+                  {folder, folders.code("drawings"), folders.code("raster"),
+                   folders.gameCode("platform/base"), folders.lockFile()},
                   [=](Output& output) { output.write(asset, encodePng(drawBadge(folder, flag))); }});
     };
     for (const auto& [language, country] : kLanguageFlags) {

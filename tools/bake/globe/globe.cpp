@@ -10,13 +10,13 @@ void planGlobe(Plan& plan) {
     const Folders folders = plan.folders;
     const Path tables = folders.data() / "globe";
     plan.add({"globe/outlines.png",
-              {folders.code("globe"), folders.code("geo"), folders.lockFile()},
+              {folders.code("globe"), folders.code("geo"), folders.code("raster"), folders.lockFile()},
               [=](Output& output) {
                   output.write("globe/outlines.png", encodePng(measureOutlines(readAtlas(folders.packages))));
               }});
-    plan.add({"globe/land.png", {folders.code("globe"), tables}, [=](Output& output) {
-                  output.write("globe/land.png", encodePng(paintLandCover(tables)));
-              }});
+    plan.add({"globe/land.png",
+              {folders.code("globe"), folders.code("raster"), folders.code("text"), tables},
+              [=](Output& output) { output.write("globe/land.png", encodePng(paintLandCover(tables))); }});
 }
 
 }  // namespace bake

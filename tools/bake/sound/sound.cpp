@@ -12,7 +12,7 @@ void planSound(Plan& plan) {
     for (const Path& file : filesBelow(folder)) {
         if (file.extension() != ".score") continue;
         plan.add({"sound " + file.lexically_relative(folder).string(),
-                  {file, plan.folders.code("sound")},
+                  {file, plan.folders.code("sound"), plan.folders.code("text"), soundFont},
                   [=](Output& output) {
                       Orchestra orchestra(soundFont);
                       for (const Score& score : readScores(readTable(file))) {
