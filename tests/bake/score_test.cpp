@@ -42,6 +42,7 @@ TEST(Score, MistakesAreNamedWithTheirLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"sine for=1 pich=440", "line 4: unknown setting pich"},
         {"sine for=long", "line 4: 'long' is not a number"},
+        {"  ", "line 4: the line is incomplete"},
         {"flute C4", "line 4: unknown part flute"},
         {"harp C4 | | D4", "line 4: a bar is empty"},
         {"harp H4", "line 1: 'H4' is not a note"},

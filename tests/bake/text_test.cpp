@@ -67,15 +67,18 @@ TEST(Names, StayOnOneLineWhereTheyFitOnOne) {
     EXPECT_EQ(keptOnOneLine(longName, 20, Language{"es", "es"}), longName);
 }
 
-TEST(Table, SkipsCommentsAndNamesTheLineOfAnEmptyCell) {
+TEST(Table, SkipsCommentsAndNamesTheLineOfAnEmptyCellOrABadNumber) {
     const pelvaro::ScratchFolder folder;
-    writeFile(folder.path() / "some.tsv", "# heading\n\na b \t\t c\r\n");
+    writeFile(folder.path() / "some.tsv", "# heading\n\na b \t\t c\r\n0.25\t12.5x\n");
 
     const std::vector<Row> rows = readTable(folder.path() / "some.tsv");
 
-    ASSERT_EQ(rows.size(), 1U);
+    ASSERT_EQ(rows.size(), 2U);
     EXPECT_THAT(rows[0].cells, ElementsAre("a b", "", "c"));
     EXPECT_THAT([&] { rows[0].at(1); }, ThrowsMessage<std::runtime_error>(HasSubstr("some.tsv:3")));
+    EXPECT_EQ(rows[1].number(0), 0.25);
+    EXPECT_THAT([&] { rows[1].number(1); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("some.tsv:4: '12.5x' is not a number")));
 }
 
 }  // namespace

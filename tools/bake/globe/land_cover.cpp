@@ -38,12 +38,6 @@ struct Region {
     }
 };
 
-double numberIn(const Row& row, std::size_t column) try {
-    return std::stod(row.at(column));
-} catch (const std::logic_error&) {
-    row.fail(row.at(column) + " is no number");
-}
-
 glm::dvec3 colourIn(const Row& row, std::size_t column) {
     const std::string& text = row.at(column);
     if (text.size() != 6 || text.find_first_not_of("0123456789ABCDEF") != std::string::npos) {
@@ -64,10 +58,10 @@ std::vector<Region> readRegions(const Path& file, const std::vector<Cover>& cove
     for (const Row& row : readTable(file)) {
         const auto cover = std::ranges::find(covers, row.at(1), &Cover::name);
         if (cover == covers.end()) row.fail("there is no cover " + row.at(1));
-        const double turn = glm::radians(numberIn(row, 6));
+        const double turn = glm::radians(row.number(6));
         regions.push_back({*cover,
-                           {numberIn(row, 2), numberIn(row, 3)},
-                           {numberIn(row, 4) / 2, numberIn(row, 5) / 2},
+                           {row.number(2), row.number(3)},
+                           {row.number(4) / 2, row.number(5) / 2},
                            {std::cos(turn), std::sin(turn)}});
     }
     return regions;

@@ -42,7 +42,7 @@ Canvas drawCurrent(const Folders& folders, const std::string& country) {
     const std::string file = country + ".svg";
     for (const Row& row : readTable(folders.data() / "flags/redesigned.tsv")) {
         if (row.at(0) != country) continue;
-        const double aspect = std::stod(row.at(1)) / std::stod(row.at(2));
+        const double aspect = row.number(1) / row.number(2);
         return drawLengthened(Svg(folders.packages / "flag-icons/flags/4x3" / file), aspect);
     }
     return drawAsGiven(Svg(folders.packages / "svg-country-flags/svg" / file));

@@ -37,9 +37,8 @@ std::vector<Landmark> readLandmarks(const Path& table) {
     for (const Row& row : readTable(table)) {
         Landmark& landmark = landmarks.emplace_back(Landmark{row.at(0), row.optional(3)});
         if (row.optional(4).empty()) continue;
-        if (!(std::istringstream(row.at(4)) >> landmark.crop) || landmark.crop < 0 || landmark.crop > 1) {
-            row.fail("the crop must be a number from 0 to 1");
-        }
+        landmark.crop = row.number(4);
+        if (landmark.crop < 0 || landmark.crop > 1) row.fail("the crop must be from 0 to 1");
     }
     return landmarks;
 }

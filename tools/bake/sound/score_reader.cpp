@@ -172,7 +172,11 @@ Score readScore(std::span<const Row> lines) {
 }  // namespace
 
 std::vector<Score> readScores(const std::vector<Row>& lines) {
-    const auto startsSound = [](const Row& line) { return soundKinds().contains(wordsOf(line).at(0)); };
+    // A line of nothing but tabs starts nothing, and its own sound finds it incomplete.
+    const auto startsSound = [](const Row& line) {
+        const std::vector<std::string> words = wordsOf(line);
+        return !words.empty() && soundKinds().contains(words.front());
+    };
     std::vector<Score> scores;
     for (auto first = lines.begin(); first != lines.end();) {
         const auto next = std::find_if(first + 1, lines.end(), startsSound);

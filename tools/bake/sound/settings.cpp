@@ -1,19 +1,10 @@
 #include "bake/sound/settings.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "bake/text/table.h"
 
 namespace bake {
-
-double numberIn(const std::string& word) {
-    double number = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, number);
-    if (error != std::errc() || stop != end) throw std::runtime_error("'" + word + "' is not a number");
-    return number;
-}
 
 Settings::Settings(std::span<const std::string> words) {
     for (const std::string& word : words) {

@@ -8,9 +8,6 @@
 
 namespace bake {
 
-// Throws std::runtime_error unless the whole word is a number.
-double numberIn(const std::string& word);
-
 // The words of the form name=value on one line of a score.
 class Settings {
 public:

@@ -1,5 +1,6 @@
 #include "bake/text/table.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace bake {
@@ -20,6 +21,12 @@ const std::string& Row::at(std::size_t column) const {
     return cells[column];
 }
 
+double Row::number(std::size_t column) const try {
+    return numberIn(at(column));
+} catch (const std::runtime_error& error) {
+    fail(error.what());
+}
+
 void Row::fail(const std::string& problem) const { throw std::runtime_error(where + ": " + problem); }
 
 std::vector<Row> readTable(const Path& file) {
@@ -31,6 +38,14 @@ std::vector<Row> readTable(const Path& file) {
         rows.push_back({file.filename().string() + ":" + std::to_string(number), split(line, '\t')});
     }
     return rows;
+}
+
+double numberIn(const std::string& word) {
+    double number = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error != std::errc() || stop != end) throw std::runtime_error("'" + word + "' is not a number");
+    return number;
 }
 
 std::vector<std::string> split(std::string_view text, char separator) {
