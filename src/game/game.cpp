@@ -4,6 +4,7 @@
 #include "match/scripts.h"
 #include "menu/scripts.h"
 #include "progress/scripts.h"
+#include "services/services.h"
 
 namespace pelvaro {
 

@@ -17,7 +17,8 @@ struct Section {
 
 void ignoreInput(Match& /*match*/, Taps& /*taps*/) {}
 
-// Touching a text's size and style has it laid out afresh.
+// The back key sets the first answer's size and style to what they already are. A text mesh lays out again
+// only what has changed, so the answer stays as it is.
 void refreshAnswerText(const Match& match) {
     TextMesh& text = match.card.answerText(0);
     text.fontSize = 0;

@@ -13,6 +13,7 @@ AnswerReward rewardFor(int attempts) {
 
 int pointsFor(int attempts, int secondsLeft, bool turbo) {
     const int base = attempts < 2 ? 400 : 480 - 80 * attempts;
+    // The float nearest to 0.015, not the step above it that a move's length takes.
     const float haste = static_cast<float>(secondsLeft) * 0.015F + 0.7F;
     const int points = static_cast<int>(static_cast<float>(base) * haste);
     return (turbo ? points * 2 : points) / 4;

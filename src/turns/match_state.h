@@ -49,7 +49,7 @@ struct Round {
 
 // How the human is doing.
 struct Tally {
-    int questionsInAGame = 0;  // right answers
+    int questionsInAGame = 0;  // right answers, and questions that a return from the background ended
     int answersInARow = 0;     // at the first try
     int scoreOnLevel = 0;
     bool noHelp = true;  // no power-up has been used

@@ -44,30 +44,29 @@ const std::vector<std::string> kRubbish{
 };
 
 struct Callback {
-    std::string scene;
     std::string object;
     std::string method;
 };
 
 const std::vector<Callback> kCallbacks{
     // Each scene's controller has some of these, and drops the rest.
-    {"Any", "Main Camera", "ShowAd"},
-    {"Any", "Main Camera", "AutoLogIn"},
-    {"Any", "Main Camera", "LogedIn"},
-    {"Any", "Main Camera", "LogedInNoPost"},
-    {"Any", "Main Camera", "FacebookPosted"},
-    {"Any", "KorvasinCMS", "onCMSReady"},
-    {"Any", "KorvasinCMS", "BannerAlert"},
-    {"Any", "KorvasinCMS", "isActionLoadedResult"},
-    {"Any", "KorvasinCMS", "VideoADAlert"},
-    {"Any", "KorvasinCMS", "InterstitialStatus"},
-    {"Any", "KorvasinCMS", "ValueFromServer"},
-    {"Any", "KorvasinCMS", "ReturnedValueFromServer"},
-    {"Any", "KorvasinCMS", "CurrentTime"},
-    {"Any", "OfferWall", "OnV4VCResult"},
-    {"Any", "OfferWall", "OnVideoStarted"},
-    {"Any", "OfferWall", "OnVideoFinished"},
-    {"Any", "OfferWall", "OnAdAvailabilityChange"},
+    {"Main Camera", "ShowAd"},
+    {"Main Camera", "AutoLogIn"},
+    {"Main Camera", "LogedIn"},
+    {"Main Camera", "LogedInNoPost"},
+    {"Main Camera", "FacebookPosted"},
+    {"KorvasinCMS", "onCMSReady"},
+    {"KorvasinCMS", "BannerAlert"},
+    {"KorvasinCMS", "isActionLoadedResult"},
+    {"KorvasinCMS", "VideoADAlert"},
+    {"KorvasinCMS", "InterstitialStatus"},
+    {"KorvasinCMS", "ValueFromServer"},
+    {"KorvasinCMS", "ReturnedValueFromServer"},
+    {"KorvasinCMS", "CurrentTime"},
+    {"OfferWall", "OnV4VCResult"},
+    {"OfferWall", "OnVideoStarted"},
+    {"OfferWall", "OnVideoFinished"},
+    {"OfferWall", "OnAdAvailabilityChange"},
 };
 
 class MalformedReplies : public testing::Test {
@@ -76,9 +75,8 @@ protected:
 
     PlayerInfo& player() { return driver.game().state().progress.player; }
 
-    void sendRubbishTo(std::string_view scene) {
+    void sendRubbish() {
         for (const Callback& callback : kCallbacks) {
-            if (callback.scene != scene && callback.scene != "Any") continue;
             for (const std::string& text : kRubbish) {
                 driver.send(callback.object, callback.method, text);
                 driver.step();
@@ -100,7 +98,7 @@ protected:
 TEST_F(MalformedReplies, InTheMenuChangeNothingThatCounts) {
     launchToMenu(driver);
     const auto before = standing();
-    sendRubbishTo("Menu");
+    sendRubbish();
     EXPECT_EQ(standing(), before);
     EXPECT_THAT(driver.surroundings().links, IsEmpty());
     tapAndSettle(driver, "Dugme profil");
@@ -112,7 +110,7 @@ TEST_F(MalformedReplies, InTheMatchChangeNothingThatCounts) {
     leaveMenuForMatch(driver);
     const auto before = standing();
     const int tokens = player().tokens;
-    sendRubbishTo("Play");
+    sendRubbish();
     EXPECT_EQ(standing(), before);
     EXPECT_EQ(player().tokens, tokens);
     giveUpMatch(driver);

@@ -16,8 +16,7 @@ Driver& fuzzedGame(std::string_view scene, const FuzzGameOptions& options) {
                           .log =
                               [](std::string_view line) {
                                   if (line.starts_with("Fault: ")) std::cerr << line << '\n';
-                              },
-                          .social = options.social});
+                              }});
         driver->setNetwork(false);
         driver->step();
     }

@@ -13,7 +13,6 @@ namespace pelvaro {
 
 struct FuzzGameOptions {
     std::filesystem::path assets;  // the baked ones if empty
-    SocialNetwork* social = nullptr;
 };
 
 // Launches the game on the first call, and opens that scene if it is not the one that stands. The game's

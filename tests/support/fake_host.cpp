@@ -29,9 +29,8 @@ std::optional<float> FakeTypeface::advance(char32_t character) {
     return character == 0xFFFD ? std::nullopt : std::optional(0.5F);
 }
 
-void FakeAudio::play(int voice, const std::string& file, bool /*loop*/, float volume) {
+void FakeAudio::play(int /*voice*/, const std::string& file, bool /*loop*/, float /*volume*/) {
     played.push_back(file);
-    sounding[voice] = volume;
 }
 
 WebRequestPtr FakeHttp::get(const std::string& url) {

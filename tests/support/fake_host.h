@@ -28,11 +28,10 @@ struct FakeTypeface : Typeface {
 
 struct FakeAudio : AudioOutput {
     std::vector<std::string> played;
-    std::map<int, float> sounding;  // the volume of each voice
 
     void play(int voice, const std::string& file, bool loop, float volume) override;
-    void setVolume(int voice, float volume) override { sounding[voice] = volume; }
-    void stop(int voice) override { sounding.erase(voice); }
+    void setVolume(int /*voice*/, float /*volume*/) override {}
+    void stop(int /*voice*/) override {}
 };
 
 // A request stays open until the test answers it.

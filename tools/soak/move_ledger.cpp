@@ -7,7 +7,8 @@ namespace {
 constexpr float kSlack = 1.5F;
 // No step of a move is so long; rejoining the main route after a shortcut is.
 constexpr float kLeap = 100;
-// The route steppers ease out, and end about 12.5 frames short of a move.
+// The route steppers ease out, and end about 12.5 frames short of a move: more than twice that is a move cut
+// short.
 constexpr float kShortfall = 30;
 
 std::string frames(float count) { return std::to_string(static_cast<int>(count)) + " frames"; }

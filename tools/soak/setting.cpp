@@ -60,7 +60,7 @@ std::vector<std::string> preparations(const Setting& setting) {
     std::vector<std::string> lines{
         "set PlayerInfo text 0",
         "set name text Soaker",
-        "set IzabraniJezik text " + setting.language,
+        "set " + std::string(kLanguageKey) + " text " + setting.language,
     };
     const auto set = [&](ProfileCount field, int value) {
         lines.push_back("set " + std::string(profileKey(field)) + " int " + std::to_string(value));

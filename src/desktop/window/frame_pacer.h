@@ -16,7 +16,8 @@ public:
 
     Clock::time_point nextFrame() const { return next_; }
 
-    // How many frames to run now. After a long stall the lost time is given up, not raced through.
+    // How many frames to run now. After a long stall kMostAtOnce of them are raced through, and the rest of
+    // the lost time is given up.
     int takeDueFrames(Clock::time_point now) {
         if (now < next_) return 0;
         const auto due = (now - next_) / kFrame + 1;

@@ -29,7 +29,7 @@ Canvas drawAsGiven(const Svg& drawing) {
     return flag;
 }
 
-// The second package has every flag in 4:3. Those that we take from it are plain towards both ends.
+// The package of flag icons has every flag in 4:3. Those that we take from it are plain towards both ends.
 Canvas drawLengthened(const Svg& drawing, double aspect) {
     const Canvas large = renderLarge(drawing);
     const double height = large.height();

@@ -12,7 +12,7 @@ namespace bake {
 using pelvaro::Difficulty;
 using pelvaro::kDifficulties;
 
-// The game's category keys. "dopuna" is Serbian for "the rest".
+// The game's category keys. "dopuna" is Serbian for "supplement": the mixed text questions.
 inline constexpr std::string_view kCityCategory = pelvaro::categoryKey(pelvaro::QuestionCategory::City);
 inline constexpr std::string_view kFlagCategory = pelvaro::categoryKey(pelvaro::QuestionCategory::Flag);
 inline constexpr std::string_view kLandmarkCategory =

@@ -8,21 +8,19 @@
 namespace pelvaro {
 namespace {
 
-constexpr int kSecond = 60;
-
 TEST(RaceReport, AVehicleHaltedAtTheSlotMachineStaysPutWhenTheMatchEnds) {
     Driver driver({.assets = bakedAssets(), .seed = 4});
     Player player(driver);
     const auto race = [&] { return reportRace(driver.world()); };
     player.playUntil([&] { return race() && race()->move > 0; });
-    driver.step(2 * kSecond);
+    driver.step(2 * kFramesPerSecond);
 
     driver.send("Main Camera", "CasinoTriggered");
     driver.step(10);
     const float halted = race()->positions[kHuman];
     ASSERT_GT(halted, 0);
     driver.send("Main Camera", "TheEnd", "player2");
-    driver.step(5 * kSecond);
+    driver.step(5 * kFramesPerSecond);
 
     ASSERT_TRUE(race()->over);
     EXPECT_NEAR(race()->positions[kHuman], halted, 1.5F);
