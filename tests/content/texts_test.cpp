@@ -86,7 +86,7 @@ TEST_F(Texts, ArabicIsReversedOnceForEachDeliveryAndCentredMeanwhile) {
     setText(label, "abc");
     EXPECT_EQ(label.text, "cba");
     EXPECT_EQ(label.alignment, TextAlignment::Center);
-    label.object().broadcast("ReorderTexts");
+    label.object().sendMessage("ReorderTexts");
     EXPECT_EQ(label.text, "abc");
 
     TextMesh& title = world().find("title")->text();

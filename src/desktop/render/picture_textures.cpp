@@ -4,7 +4,7 @@
 
 #include <malloc.h>
 
-#include "desktop/render/tessellator.h"
+#include "desktop/render/paints.h"
 #include "platform/base/strings.h"
 #include "platform/components/renderer.h"
 #include "platform/scene/world.h"
@@ -124,7 +124,7 @@ void PictureTextures::planAhead(World& world) {
     ahead_.clear();
     for (const Renderer* renderer : world.all<Renderer>()) {
         if (renderer->picture())
-            ahead_.push_back({renderer->picture(), readsFullSizeOnly(paintOf(*renderer))});
+            ahead_.push_back({renderer->picture(), readsFullSizeOnly(*renderer)});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "desktop/render/backbuffer.h"
 #include "desktop/render/painter.h"
+#include "desktop/render/paints.h"
 #include "desktop/render/tessellator.h"
 #include "platform/components/camera.h"
 #include "platform/components/renderer.h"
@@ -39,7 +40,7 @@ struct SceneRenderer::Parts {
     void requestPictures(const Pass& pass) {
         for (const Sight& sight : pass.sights) {
             if (sight.renderer == nullptr) continue;
-            const bool fullSizeOnly = readsFullSizeOnly(paintOf(*sight.renderer));
+            const bool fullSizeOnly = readsFullSizeOnly(*sight.renderer);
             pictures.request(sight.renderer->picture(), fullSizeOnly);
             pictures.request(sight.renderer->material.detail, fullSizeOnly);
         }

@@ -62,18 +62,6 @@ glm::mat3 normalMatrix(const glm::mat3& m) {
 
 }  // namespace
 
-Paint paintOf(const Renderer& renderer) {
-    const bool pictured = renderer.picture() != nullptr;
-    switch (renderer.material.shading) {
-        case Shading::Atmosphere: return Paint::Atmosphere;
-        case Shading::Globe:
-            if (pictured && renderer.material.detail) return Paint::Globe;
-            [[fallthrough]];
-        case Shading::Lit: return pictured ? Paint::LitPicture : Paint::Lit;
-        default: return pictured ? Paint::Picture : Paint::Plain;
-    }
-}
-
 void Tessellator::add(const Sight& sight) {
     std::visit([&](const auto* subject) { add(sight, *subject); }, sight.subject);
 }

@@ -4,14 +4,12 @@
 
 #include "desktop/render/batches.h"
 #include "desktop/render/glyph_atlas.h"
+#include "desktop/render/paints.h"
 #include "desktop/render/picture_textures.h"
 #include "desktop/render/sights.h"
 #include "platform/components/look.h"
 
 namespace pelvaro {
-
-// The shader that draws a renderer's mesh.
-Paint paintOf(const Renderer& renderer);
 
 // Turns what a camera sees into triangles in its space. Moving the vertices here, rather than in a shader,
 // lets hundreds of small models share one draw call.

@@ -152,11 +152,4 @@ bool Object::sendMessage(std::string_view method, const MessageArgument& argumen
     return received;
 }
 
-void Object::broadcast(std::string_view method, const MessageArgument& argument) {
-    sendMessage(method, argument);
-    for (Object* child : std::vector(children_)) {
-        if (child->active_) child->broadcast(method, argument);
-    }
-}
-
 }  // namespace pelvaro

@@ -72,7 +72,6 @@ public:
 
     // --- Place.
 
-    const Pose& localPose() const { return local_; }
     Vec3 localPosition() const { return local_.position; }
     Quat localRotation() const { return local_.rotation; }
     Vec3 localScale() const { return local_.scale; }
@@ -151,8 +150,6 @@ public:
     // Returns whether any did.
     bool sendMessage(std::string_view method, const MessageArgument& argument = {},
                      Receiver receiver = Receiver::Optional);
-    // Also to every active object below.
-    void broadcast(std::string_view method, const MessageArgument& argument = {});
 
 private:
     friend class ObjectRef;
