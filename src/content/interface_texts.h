@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "content/language.h"
 
 namespace pelvaro {
 
-// The interface texts by their place in the resource "Tekst za Geografiju", which the baker writes for every
-// language and the game reads back by position. Places not named here are never shown.
+inline constexpr std::string_view kInterfaceTextsResource = "Tekst za Geografiju";
+
+// The interface texts by their place in the resource kInterfaceTextsResource, which the baker writes for
+// every language and the game reads back by position. Places not named here are never shown.
 enum class InterfaceText : std::size_t {
     MainMenu = 1,
     Winner = 3,

@@ -34,6 +34,13 @@ inline constexpr std::array<CategoryNames, kQuestionCategories.size()> kCategory
 constexpr std::string_view categoryKey(QuestionCategory category) {
     return kCategoryNames.at(static_cast<std::size_t>(category)).key;
 }
+// Where the picture of a picture question is, without its file's ending.
+inline std::string picturePath(std::string_view categoryKey, std::string_view picture) {
+    return std::string(categoryKey) + "/" + std::string(picture);
+}
+inline std::string picturePath(QuestionCategory category, std::string_view picture) {
+    return picturePath(categoryKey(category), picture);
+}
 // The resource that holds these questions.
 std::string questionFile(std::string_view folderCode, Difficulty difficulty, QuestionCategory category);
 

@@ -20,7 +20,7 @@ std::vector<std::string> readTexts(World& world, const std::string& resource) {
 }
 
 std::vector<std::string> interfaceTexts(World& world, std::string_view folderCode) {
-    const std::string resource = languageResource(folderCode, "Tekst za Geografiju");
+    const std::string resource = languageResource(folderCode, kInterfaceTextsResource);
     std::vector<std::string> texts = readTexts(world, resource);
     if (texts.size() < kFixedTexts) {
         if (!texts.empty()) world.log().fault("The resource " + inQuotes(resource) + " has too few texts");
@@ -61,7 +61,7 @@ Table withGapsFilled(Table table, const Table& english) {
 
 // The last name of the list is never drawn.
 std::vector<std::string> drawNames(World& world, int count) {
-    std::vector<std::string> list = readTexts(world, "XMLs/NameList");
+    std::vector<std::string> list = readTexts(world, std::string(kNameListResource));
     if (list.empty()) list.emplace_back("Player");
     const int choices = std::max(static_cast<int>(list.size()) - 1, 1);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/interface_texts.h"
@@ -11,6 +12,8 @@ namespace pelvaro {
 
 class Language;
 class World;
+
+inline constexpr std::string_view kNameListResource = "XMLs/NameList";  // the computer players' names
 
 using GameTextTable = std::array<std::string, 28>;
 using MenuTextTable = std::array<std::string, 36>;

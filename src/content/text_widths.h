@@ -14,7 +14,7 @@ inline constexpr int kHintWidth = 20;    // the tutorial's hints and the slot ma
 inline constexpr int kGoalWidth = 22;    // of an achievement
 inline constexpr int kAnswerWidth = 26;
 
-inline constexpr int kLevelWidth = 9;    // of the profile's level label, "Level: 4"
+inline constexpr int kLevelWidth = 9;  // of the profile's level label, "Level: 4"
 
 // Of a text that has room for `usual` characters in an alphabet: Chinese and Japanese take kNarrowWidth of
 // their glyphs, and so does Korean unless the text's place is wide enough for its rounder ones.

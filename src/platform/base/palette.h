@@ -12,7 +12,8 @@ constexpr Color rgb(unsigned hex) {
             static_cast<float>(hex & 0xFFU) / 255, 1};
 }
 
-inline constexpr Color kInk = rgb(0x22304A);
+inline constexpr unsigned kInkHex = 0x22304A;  // also of the baked pictures' lines
+inline constexpr Color kInk = rgb(kInkHex);
 inline constexpr Color kPaper = rgb(0xFFF6E0);
 inline constexpr Color kSpace = rgb(0x14213D);
 

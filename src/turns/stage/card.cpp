@@ -28,7 +28,7 @@ void showPicture(Object& card, const QuestionRecord& record) {
         sheet = sheet->child(0);
     }
     sheet->renderer().material.picture =
-        card.world().library().picture(record.category + "/" + record.picture);
+        card.world().library().picture(picturePath(record.category, record.picture));
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ std::string creditPhotographs(const std::vector<Landmark>& landmarks) {
     for (const Landmark& landmark : landmarks) {
         if (landmark.photograph.empty()) continue;
         const Credit credit = album.credit(landmark.photograph);
-        text << "\n_landmark/" << landmark.name << ".jpg: " << credit.author << ", " << credit.licence
-             << "\n  " << credit.source << '\n';
+        text << '\n'
+             << assetOf(landmark) << ": " << credit.author << ", " << credit.licence << "\n  "
+             << credit.source << '\n';
     }
     return text.str();
 }

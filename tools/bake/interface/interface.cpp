@@ -6,6 +6,8 @@
 #include "bake/interface/texts.h"
 #include "bake/text/xml_list.h"
 #include "content/host_texts.h"
+#include "content/interface_texts.h"
+#include "content/text_tables.h"
 
 namespace bake {
 
@@ -21,7 +23,7 @@ void planInterface(Plan& plan) {
         const std::string code(language.code);
         const Path table = translations / "interface" / (code + ".tsv");
         plan.add({"interface texts " + code, inputs(table), [=](Output& output) {
-                      output.write(language.asset("Tekst za Geografiju"),
+                      output.write(language.asset(pelvaro::kInterfaceTextsResource),
                                    xmlList(arrangeTexts(readTable(table), language)));
                   }});
         const Path hostTable = translations / "host" / (code + ".tsv");
@@ -33,7 +35,8 @@ void planInterface(Plan& plan) {
 
     const Path names = translations / "names.tsv";
     plan.add({"player names", inputs(names), [=](Output& output) {
-                  output.write("XMLs/NameList.xml", xmlList(checkedNames(readTable(names))));
+                  output.write(std::string(pelvaro::kNameListResource) + ".xml",
+                               xmlList(checkedNames(readTable(names))));
               }});
 }
 

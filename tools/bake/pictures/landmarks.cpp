@@ -8,6 +8,7 @@
 #include "bake/pictures/card.h"
 #include "bake/raster/svg.h"
 #include "bake/text/table.h"
+#include "content/question.h"
 
 namespace bake {
 namespace {
@@ -31,6 +32,10 @@ void drawWhole(Canvas& card, const Canvas& photograph, double scale) {
 }
 
 }  // namespace
+
+std::string assetOf(const Landmark& landmark) {
+    return pelvaro::picturePath(pelvaro::QuestionCategory::Landmark, landmark.name) + ".jpg";
+}
 
 std::vector<Landmark> readLandmarks(const Path& table) {
     std::vector<Landmark> landmarks;

@@ -16,6 +16,8 @@ struct Landmark {
 };
 
 std::vector<Landmark> readLandmarks(const Path& table);
+// Its picture, where the game looks for it.
+std::string assetOf(const Landmark& landmark);
 
 Canvas framePhotograph(const Canvas& photograph, double crop);
 

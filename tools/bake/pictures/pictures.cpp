@@ -8,9 +8,12 @@
 #include "bake/pictures/landmarks.h"
 #include "bake/pictures/territory_map.h"
 #include "bake/raster/codecs.h"
+#include "content/question.h"
 
 namespace bake {
 namespace {
+
+using Category = pelvaro::QuestionCategory;
 
 // What many jobs share is read by the first that needs it, and not at all when none of them is due.
 template <class Read>
@@ -29,10 +32,10 @@ void planCountries(Plan& plan) {
     const Folders folders = plan.folders;
     const auto atlas = readOnce([=] { return readAtlas(folders.packages); });
     for (const std::string& country : readUnMembers(folders.packages)) {
-        addJob(plan, "_teritory/" + country + ".png", {folders.code("geo")},
+        addJob(plan, pelvaro::picturePath(Category::Teritory, country) + ".png", {folders.code("geo")},
                [=] { return encodePng(drawTerritoryMap(atlas.get(), country)); });
         if (!hasFlag(country)) continue;
-        addJob(plan, "_flag/" + country + ".png", {folders.data() / "flags"},
+        addJob(plan, pelvaro::picturePath(Category::Flag, country) + ".png", {folders.data() / "flags"},
                [=] { return encodePng(drawFlag(folders, country)); });
     }
 }
@@ -47,7 +50,7 @@ void planLandmarks(Plan& plan) {
     const auto icons = readOnce([=] { return readIcons(folders.packages); });
 
     for (const Landmark& landmark : landmarks) {
-        const std::string asset = "_landmark/" + landmark.name + ".jpg";
+        const std::string asset = assetOf(landmark);
         if (landmark.photograph.empty()) {
             const Path file = drawings / (landmark.name + ".svg");
             addJob(plan, asset, {file, scenery},

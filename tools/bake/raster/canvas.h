@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/base/palette.h"
+
 namespace bake {
 
-// The interface's ink, for the lines and shades that pictures take on from it.
+// The interface's ink, for the lines and shades that pictures take on from it. It is written here as well as
+// in the game, so that changing it changes this code, which the pictures are baked again for.
 inline constexpr std::uint32_t kInk = 0x22304A;
+static_assert(kInk == pelvaro::kInkHex, "the game's ink");
 
 struct Size {
     double width = 0;

@@ -6,10 +6,12 @@
 #include <glm/trigonometric.hpp>
 #include <stdexcept>
 
+#include "platform/base/maths.h"
+
 namespace bake {
 namespace {
 
-constexpr double kFramesPerSecond = 60;
+constexpr double kFramesPerSecond = pelvaro::kFramesPerSecond;
 constexpr double kRideHeight = 0.045;  // just above the ribbon's top layer
 constexpr double kSteeringFrames = 14;
 

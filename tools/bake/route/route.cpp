@@ -24,7 +24,8 @@ void planRoute(Plan& plan) {
     const Folders folders = plan.folders;
     const Path data = folders.data() / "route";
     plan.add({"route",
-              {data, folders.code("route"), folders.code("geo"), folders.lockFile()},
+              {data, folders.code("route"), folders.code("geo"), folders.gameCode("platform/base"),
+               folders.lockFile()},
               [=](Output& output) {
                   output.write("scenes/derived/route.xml",
                                deriveScenes(data, Land(readAtlas(folders.packages))));
