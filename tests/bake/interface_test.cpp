@@ -5,6 +5,8 @@
 #include "bake/interface/layout.h"
 #include "bake/interface/texts.h"
 #include "content/host_texts.h"
+#include "content/interface_texts.h"
+#include "support/folders.h"
 
 namespace bake {
 namespace {
@@ -103,6 +105,21 @@ TEST(HostTexts, StandInTheGamesOrderWithRoomForTwoLinesAndAPlaceForTheName) {
         EXPECT_THAT([&] { arrangeHostTexts(hostTable(table.greeting, table.copied), language(table.code)); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(table.message)))
             << table.code << ' ' << table.greeting;
+    }
+}
+
+// The game, the tables and the flags list the languages each on their own.
+TEST(InterfaceTexts, AreBakedWithAFlagForEveryLanguageOfTheGame) {
+    for (const std::string_view code : pelvaro::kLanguageCodes) {
+        EXPECT_TRUE(
+            std::filesystem::exists(pelvaro::bakedAssets() / "ui/languages" / (std::string(code) + ".png")))
+            << code;
+        if (code == "_en2") continue;  // English under another flag
+        const auto folder = std::ranges::find(kLanguages, code, &Language::gameCode);
+        ASSERT_NE(folder, kLanguages.end()) << code;
+        EXPECT_TRUE(
+            std::filesystem::exists(pelvaro::bakedAssets() / folder->asset(pelvaro::kInterfaceTextsResource)))
+            << code;
     }
 }
 
