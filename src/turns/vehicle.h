@@ -12,9 +12,12 @@ namespace pelvaro {
 struct RaceState;
 struct Switches;
 
+// The triggers by which the route says which vehicle drives on. The baker writes them into the route.
 inline constexpr const char* kCar = "Kola";
+inline constexpr const char* kTrain = "Voz";
+inline constexpr const char* kBoat = "Brodic";
 inline constexpr const char* kPlane = "Avionce";
-inline constexpr std::array kVehicleTypes{kCar, kPlane, "Voz", "Brodic"};
+inline constexpr std::array kVehicleTypes{kCar, kPlane, kTrain, kBoat};
 
 inline constexpr const char* kFinishClip = "Kraj Animacija";
 

@@ -6,6 +6,7 @@
 #include "support/folders.h"
 #include "support/test_world.h"
 #include "turns/route.h"
+#include "turns/vehicle.h"
 
 namespace pelvaro {
 namespace {
@@ -49,7 +50,7 @@ std::vector<std::string> namesAmong(const std::vector<Meeting>& meetings,
 }
 
 const std::vector<std::string> kRegions{"JAmerika", "Azija", "Evropa", "Afrika", "SAmerika11"};
-const std::vector<std::string> kVehicles{"Kola", "Voz", "Brodic", "Avionce"};
+const std::vector<std::string> kVehicles{kCar, kTrain, kBoat, kPlane};
 
 // The baked planet and board.
 class BoardScene : public testing::Test {

@@ -28,7 +28,7 @@ const std::map<std::string, std::string, std::less<>> kCardNames{
 };
 
 const std::map<std::string, std::string, std::less<>> kVehicleNames{
-    {kCar, "car"}, {kPlane, "plane"}, {"Voz", "train"}, {"Brodic", "boat"}};
+    {kCar, "car"}, {kPlane, "plane"}, {kTrain, "train"}, {kBoat, "boat"}};
 
 // The text on the screen that the driver saw.
 TextMesh* meshOf(World& world, const SeenText& seen) {
