@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "game/game_state.h"
@@ -21,11 +19,7 @@ using testing::IsEmpty;
 constexpr std::string_view kMarker = "#!orvinkralj!#";
 const std::vector<std::string> kBadPages{"/slow", "/error", "/rubbish", "/endless"};
 
-std::string bannerPicture() {
-    std::ostringstream picture;
-    picture << std::ifstream(bakedAssets() / "ui/title/logo.png", std::ios::binary).rdbuf();
-    return picture.str();
-}
+std::string bannerPicture() { return bakedFile("ui/title/logo.png"); }
 
 class LoopbackRoads : public testing::Test {
 protected:

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "content/language.h"
 #include "platform/runtime.h"
@@ -236,9 +234,7 @@ TEST_F(MenuPlay, LoggingInClosesTheHintAndCompletesItsAchievement) {
 }
 
 TEST_F(MenuPlay, AHouseBannerComesOutAndIsSentAway) {
-    std::ostringstream picture;
-    picture << std::ifstream(bakedAssets() / "ui/title/logo.png", std::ios::binary).rdbuf();
-    const LoopbackServer server({{"/banner", picture.str()}});
+    const LoopbackServer server({{"/banner", bakedFile("ui/title/logo.png")}});
     launchToMenu(driver);
     driver.send("Main Camera", "ShowAd",
                 server.link("/game") + "#!orvinkralj!##!orvinkralj!#" + server.link("/banner"));

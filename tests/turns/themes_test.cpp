@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "support/folders.h"
 #include "support/test_world.h"
@@ -18,9 +16,7 @@ using testing::IsEmpty;
 class Themes : public testing::Test, public TestWorld {
 protected:
     Themes() {
-        std::ostringstream holder;
-        holder << std::ifstream(bakedAssets() / "scenes/common/sounds.xml").rdbuf();
-        resources.files["scenes/sounds.xml"] = holder.str();
+        resources.files["scenes/sounds.xml"] = bakedFile("scenes/common/sounds.xml");
         for (const auto& file : std::filesystem::directory_iterator(bakedAssets() / "sounds")) {
             resources.files["sounds/" + file.path().filename().string()] = "";
         }
