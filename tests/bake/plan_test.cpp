@@ -31,6 +31,8 @@ TEST(BakePlan, RunsOnlyWhatChangedRetriesFailuresAndRemovesStrays) {
     writeFile(input, "other");
     EXPECT_TRUE(run(plan).empty());
     EXPECT_EQ(filesBelow(top / "assets"), std::vector<Path>{top / "assets/other"});
+
+    EXPECT_THROW(plan.add({"job", {}, [](Output&) {}}), std::logic_error);
 }
 
 TEST(BakePlan, TakesFoldersNamedFromTheCurrentOne) {

@@ -163,7 +163,7 @@ void MenuTest::release() {
 }
 
 void MenuTest::send(const std::string& method, const std::string& text) {
-    inbox.postMessage("Main Camera", method, text);
+    postMessage(inbox, "Main Camera", method, text);
     step();
 }
 

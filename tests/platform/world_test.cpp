@@ -40,8 +40,8 @@ TEST_F(Worlds, AFrameRunsInItsFixedOrder) {
     noter.start(noter.noteAfter(endOfFrame(), "end"));
     noter.start(noter.noteAfter(nextFrame(), "sequence"));
     object("noter").sendMessage("message", 7);
-    game.inbox.postMessage("noter", "message", "outside");
-    game.inbox.postMessage("nobody", "message");
+    postMessage(game.inbox, "noter", "message", "outside");
+    postMessage(game.inbox, "nobody", "message");
     game.world().runFrame([&] { notes.emplace_back("draw"); });
     EXPECT_EQ(notes, (Notes{"create", "7", "outside", "start", "contact", "frame", "sequence", "event",
                             "late", "draw", "end"}));

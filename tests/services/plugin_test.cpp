@@ -37,7 +37,7 @@ protected:
     }
 
     void reply(const std::string& method, const std::string& text = "") {
-        inbox.postMessage("KorvasinCMS", method, text);
+        postMessage(inbox, "KorvasinCMS", method, text);
         step();
     }
     std::string status() { return KorvasinCMS::Instance(world())->statusText(); }

@@ -172,7 +172,7 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::send(std::string object, std::string method, std::string text) {
-    world().host().inbox.postMessage(std::move(object), std::move(method), std::move(text));
+    postMessage(world().host().inbox, std::move(object), std::move(method), std::move(text));
 }
 
 bool Driver::shows(std::string_view words) {

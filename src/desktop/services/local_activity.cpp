@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/scene/world.h"
+
 namespace pelvaro {
 namespace {
 
@@ -111,7 +113,7 @@ void LocalActivity::addPlugin() {
 }
 
 void LocalActivity::tellController(std::string method, std::string text) {
-    parts_.inbox.postMessage("Main Camera", std::move(method), std::move(text));
+    postMessage(parts_.inbox, "Main Camera", std::move(method), std::move(text));
 }
 
 }  // namespace pelvaro

@@ -1,5 +1,7 @@
 #include "desktop/services/local_plugin.h"
 
+#include "platform/scene/world.h"
+
 namespace pelvaro {
 
 LocalPlugin::LocalPlugin(Inbox& inbox, Device& device, Slideshow slideshow, WallClock clock)
@@ -24,7 +26,7 @@ void LocalPlugin::reportAction(const std::string& action) {
 void LocalPlugin::reportTime() { reply("CurrentTime", formatTime(clock_(), "%d.%m.%Y %H:%M:%S")); }
 
 void LocalPlugin::reply(std::string method, std::string text) {
-    inbox_.postMessage("KorvasinCMS", std::move(method), std::move(text));
+    postMessage(inbox_, "KorvasinCMS", std::move(method), std::move(text));
 }
 
 void LocalPlugin::update(World& world) {

@@ -15,8 +15,6 @@ public:
     using Delivery = std::function<void(World&)>;
 
     void post(Delivery delivery) { waiting_.push_back(std::move(delivery)); }
-    // A named message. It is dropped if there is no such object or receiver.
-    void postMessage(std::string object, std::string method, std::string text = {});
 
     std::vector<Delivery> take() { return std::exchange(waiting_, {}); }
 

@@ -167,4 +167,11 @@ void World::releaseUnusedAssets() {
     host_.device.releaseUnusedAssets = true;
 }
 
+void postMessage(Inbox& inbox, std::string object, std::string method, std::string text) {
+    inbox.post(
+        [object = std::move(object), method = std::move(method), text = std::move(text)](World& world) {
+            if (const ObjectRef target = world.tryFind(object)) target->sendMessage(method, text);
+        });
+}
+
 }  // namespace pelvaro

@@ -115,4 +115,8 @@ private:
     ObjectTree tree_;
 };
 
+// Posts a named message from outside to an object of the world. It is dropped if there is no such object or
+// receiver by then.
+void postMessage(Inbox& inbox, std::string object, std::string method, std::string text = {});
+
 }  // namespace pelvaro

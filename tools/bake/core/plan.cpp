@@ -7,6 +7,7 @@
 #include <iostream>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "bake/core/ledger.h"
@@ -77,6 +78,12 @@ void removeStrays(const Path& assets, const Ledger& ledger) {
 void Output::write(const std::string& asset, std::string_view bytes) {
     writeFile(assets_ / asset, bytes);
     written_.push_back(asset);
+}
+
+void Plan::add(Job job) {
+    if (std::ranges::find(jobs, job.name, &Job::name) != jobs.end())
+        throw std::logic_error("the job " + job.name + " is planned twice");
+    jobs.push_back(std::move(job));
 }
 
 void Plan::addCopy(const Path& file, const std::string& asset) {

@@ -48,7 +48,8 @@ struct Plan {
     Folders folders;
     std::vector<Job> jobs;
 
-    void add(Job job) { jobs.push_back(std::move(job)); }
+    // A name given twice would have the two jobs share, and lose, each other's entry in the ledger.
+    void add(Job job);
     void addCopy(const Path& file, const std::string& asset);
 };
 
