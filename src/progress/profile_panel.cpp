@@ -39,8 +39,8 @@ void showProfile(const Venue& venue, const ProfileLabels& labels) {
 
 void showLevel(const Venue& venue, const std::string& levelLabel) {
     const PlayerInfo& player = venue.player;
-    venue.showText("LevelText",
-                   NapraviTekstPitanja(labelled(levelLabel, player.level), kLevelWidth, venue.progress.language));
+    venue.showText("LevelText", NapraviTekstPitanja(labelled(levelLabel, player.level), kLevelWidth,
+                                                    venue.progress.language));
 
     const int need = experienceNeed(player);
     const int shown = venue.isMatch() ? player.expiriance : std::min(player.expiriance, need - 1);

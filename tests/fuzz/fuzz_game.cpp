@@ -13,10 +13,9 @@ Driver& fuzzedGame(std::string_view scene, const FuzzGameOptions& options) {
         // Warnings are what bad input is meant to cause, and would only slow the run down.
         driver = std::make_unique<Driver>(
             DriverOptions{.assets = options.assets.empty() ? bakedAssets() : options.assets,
-                          .log =
-                              [](std::string_view line) {
-                                  if (line.starts_with("Fault: ")) std::cerr << line << '\n';
-                              }});
+                          .log = [](std::string_view line) {
+                              if (line.starts_with("Fault: ")) std::cerr << line << '\n';
+                          }});
         driver->setNetwork(false);
         driver->step();
     }

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "support/folders.h"
 #include "support/test_world.h"
 

@@ -123,8 +123,7 @@ void PictureTextures::upload(Entry& entry, const Picture& picture, Log& log) {
 void PictureTextures::planAhead(World& world) {
     ahead_.clear();
     for (const Renderer* renderer : world.all<Renderer>()) {
-        if (renderer->picture())
-            ahead_.push_back({renderer->picture(), readsFullSizeOnly(*renderer)});
+        if (renderer->picture()) ahead_.push_back({renderer->picture(), readsFullSizeOnly(*renderer)});
     }
 }
 
