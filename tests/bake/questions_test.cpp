@@ -147,7 +147,7 @@ TEST(QuestionWording, LeavesNoQuestionMarkAloneOnALine) {
               "一二三四五六七八九十一");
 }
 
-TEST(QuestionWording, TakesTheShorterFrameWhereItKeepsANameOrAJapaneseWordWhole) {
+TEST(QuestionWording, TakesTheShorterFrameOrMovesTheNameWhereThatKeepsItOrAJapaneseWordWhole) {
     const auto worded = [](std::string_view code, const std::string& name, const std::string& frame,
                            const std::string& shorter) {
         Phrasebook book{language(code), {{"frame", frame}, {"frame" + std::string(kShorterFrame), shorter}}};
@@ -164,6 +164,9 @@ TEST(QuestionWording, TakesTheShorterFrameWhereItKeepsANameOrAJapaneseWordWhole)
     // A cut word is better than a cut name: "ニュージーランドの公用 / 語は？".
     EXPECT_EQ(worded("jp", "ニュージーランド", "次のうち{}の公用語はどれ？", "{}の公用語は？"),
               "ニュージーランドの公用語は？");
+    // Where neither keeps the name whole, it starts the next line behind a blank that the card does not show.
+    EXPECT_EQ(worded("zh", "尼斯湖", "在以下哪个国家能见到{}？", "在以下哪个国家能见到{}？"),
+              "在以下哪个国家能见到\u3000尼斯湖？");
     // Where the longer one keeps them whole, or neither can, the longer one stays.
     EXPECT_EQ(worded("zh", "元", "一二三四{}五六七八九十一二？", "一{}二三四五六七八九十一？"),
               "一二三四元五六七八九十一二？");

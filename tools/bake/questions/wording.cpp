@@ -106,18 +106,41 @@ bool joinsInOneWord(char32_t before, char32_t after) {
     return kanji || (isKatakana(before) && isKatakana(after));
 }
 
+bool cutsName(const std::string& lines, const std::string& name) {
+    return !name.empty() && !pelvaro::contains(lines, name);
+}
+
 // Chinese and Japanese break lines anywhere, and so may cut a name in two ("ニュージーラン / ド"), or a
 // Japanese word ("公 / 用語"). A cut name counts as two cut words, since it reads as two places.
 int cutWords(const std::string& text, const std::string& name, const Language& language) {
     if (!inTheGame(language).breaksAnywhere()) return 0;
     const std::string lines = wrapped(text, cardRoom(language).width, language);
-    int cuts = !name.empty() && !pelvaro::contains(lines, name) ? 2 : 0;
+    int cuts = cutsName(lines, name) ? 2 : 0;
     if (language.code != "jp") return cuts;
     const std::u32string letters = pelvaro::decodeUtf8(lines);
     for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
         if (letters[i] == U'\n' && joinsInOneWord(letters[i - 1], letters[i + 1])) ++cuts;
     }
     return cuts;
+}
+
+constexpr std::string_view kWideBlank = "\u3000";
+
+// A name that Chinese or Japanese would still cut at a line's end starts the next line instead, behind
+// full-width blanks, which the card does not show at the end of a line; where the card has the lines for it.
+std::string withNameWhole(const std::string& text, const std::string& name, const Language& language) {
+    const std::size_t width = cardRoom(language).width;
+    const std::size_t at = text.find(name);
+    if (at == std::string::npos || !inTheGame(language).breaksAnywhere() ||
+        !cutsName(wrapped(text, width, language), name))
+        return text;
+    for (std::string blanks(kWideBlank); blanks.size() < width * kWideBlank.size(); blanks += kWideBlank) {
+        std::string moved = text;
+        moved.insert(at, blanks);
+        if (cardLines(moved, language) > kCardLines) break;
+        if (!cutsName(wrapped(moved, width, language), name)) return moved;
+    }
+    return text;
 }
 
 // The frame's shorter wording, where the language has one, whenever it saves a line on the card, so that
@@ -136,6 +159,7 @@ std::string questionText(const Question& question, const Phrasebook& book) {
                                cutWords(tighter, name, book.language) < cutWords(text, name, book.language);
         if (tighterLines < lines || cutsFewer) text = std::move(tighter);
     }
+    text = withNameWhole(text, name, book.language);
     return leavesLoneMark(text, book.language) ? withoutMark(text) : text;
 }
 
