@@ -30,9 +30,10 @@ inline int helpWidth(const Language& language) { return narrowed(language, kShor
 // lines here.
 inline int menuRateWidth(const Language& language) { return language.hasWideGlyphs() ? 15 : 25; }
 
-// Of a question on its card.
+// Of a question on its card. Korean breaks between words, but its syllables are as wide as Chinese
+// characters: at the alphabets' width its questions stood on one line that the card shrank to fit.
 inline int questionWidth(const Language& language) {
-    if (language.breaksAnywhere()) return 12;
+    if (language.hasWideGlyphs()) return 12;
     return language.izabraniJezik() == "_ru" ? 20 : 23;
 }
 
