@@ -42,17 +42,18 @@ std::string licenceTexts(const Folders& folders) {
 
 void planCredits(Plan& plan) {
     const Folders folders = plan.folders;
-    const Path landmarks = folders.data() / "facts/landmarks.tsv";
-    std::vector<Path> inputs{folders.data() / "credits", landmarks, folders.lockFile(),
-                             folders.code("credits"), folders.code("pictures")};
+    const Path table = folders.data() / "facts/landmarks.tsv";
+    const std::vector<Landmark> landmarks = readLandmarks(table);
+    std::vector<Path> inputs{folders.data() / "credits", table, folders.lockFile(), folders.code("credits"),
+                             folders.code("pictures")};
     // The authors and licences come with the photographs.
-    for (const Landmark& landmark : readLandmarks(landmarks)) {
+    for (const Landmark& landmark : landmarks) {
         if (!landmark.photograph.empty()) inputs.push_back(Album::archiveOf(landmark.photograph));
     }
     plan.add({"credits", inputs, [=](Output& output) {
-                  output.write("CREDITS.txt",
-                               readFile(folders.data() / "credits/sources.txt") + heading("Photographs") +
-                                   creditPhotographs(readLandmarks(landmarks)) + licenceTexts(folders));
+                  output.write("CREDITS.txt", readFile(folders.data() / "credits/sources.txt") +
+                                                  heading("Photographs") + creditPhotographs(landmarks) +
+                                                  licenceTexts(folders));
               }});
 }
 
